@@ -1,0 +1,52 @@
+#include "app/HeadlessRunner.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+// Without a limit the run still ends: a demo that never quits must not hang CI.
+constexpr double kDefaultSeconds = 120;
+
+std::optional<int> SceneIndex(const std::string& scene, const platform::SceneList& scenes) {
+  if (scene.empty()) return 0;
+  int index = 0;
+  const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  if (error == std::errc() && end == scene.data() + scene.size()) return index;
+  return scenes.IndexOf(scene);
+}
+
+}  // namespace
+
+int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scenes) {
+  const std::optional<int> start = SceneIndex(options.scene, scenes);
+  if (!start || *start < 0 || *start >= scenes.size()) {
+    platform::Log::Write(fmt::format("No scene '{}' in the build list", options.scene));
+    return 2;
+  }
+  platform::Engine engine(
+      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed});
+  engine.LoadSceneNow(*start);
+
+  const double limit = options.seconds.value_or(options.frames ? 0 : kDefaultSeconds);
+  std::int64_t frame = 0;
+  while (!engine.quitRequested()) {
+    if (options.frames && frame >= *options.frames) break;
+    if (limit > 0 && engine.time().realtimeAsDouble() + 1e-9 >= limit) break;
+    engine.RunFrame(options.frameSeconds);
+    ++frame;
+  }
+  engine.Shutdown();
+  platform::Log::Write(fmt::format("Headless run ended after {} frames, {:.2f} s", frame,
+                                   engine.time().realtimeAsDouble()));
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/SceneList.h"
+
+namespace app {
+
+struct HeadlessOptions {
+  double frameSeconds = 1.0 / 60.0;       // simulated real time per frame
+  std::optional<std::int64_t> frames;     // stop after this many frames
+  std::optional<double> seconds;          // or after this much simulated real time
+  std::uint32_t seed = 1;
+  std::optional<std::filesystem::path> dataFolder;
+  std::string scene;                      // name or build index; empty: index 0
+};
+
+/// Runs the game's scenes without a window on a simulated clock until the
+/// game quits or the frame or time limit is reached.
+class HeadlessRunner {
+ public:
+  /// Returns the process exit code: 0 for a normal end, 2 for a bad scene.
+  static int Run(const HeadlessOptions& options, platform::SceneList scenes);
+};
+
+}  // namespace app

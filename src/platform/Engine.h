@@ -1,0 +1,155 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/CloneContext.h"
+#include "platform/DelayedCalls.h"
+#include "platform/GameObject.h"
+#include "platform/Lifecycle.h"
+#include "platform/Random.h"
+#include "platform/Ref.h"
+#include "platform/RoutineRunner.h"
+#include "platform/Scene.h"
+#include "platform/SceneList.h"
+#include "platform/SceneLoad.h"
+#include "platform/SettingsStore.h"
+#include "platform/Time.h"
+#include "platform/TimerQueue.h"
+
+namespace platform {
+
+struct EngineSettings {
+  SceneList scenes;
+  std::filesystem::path dataFolder;
+  std::uint32_t seed = 0;
+};
+
+/// The engine: it owns the scenes, the clock and the services, and runs
+/// the frame. Everything runs on the thread that calls RunFrame.
+class Engine {
+ public:
+  explicit Engine(EngineSettings settings);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Services
+  Time& time() { return time_; }
+  Random& random() { return random_; }
+  SettingsStore& settings() { return settings_; }
+  const SceneList& sceneList() const { return sceneList_; }
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  // The frame
+  /// Runs one frame that advances real time by `realDelta` seconds.
+  void RunFrame(double realDelta);
+  void Quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  /// Calls every quit hook, then unloads every scene. Runs once.
+  void Shutdown();
+
+  // Scenes
+  Scene& activeScene() { return *activeScene_; }
+  /// Replaces the active scene right away; for start-up, outside frames.
+  bool LoadSceneNow(int buildIndex);
+  /// Replaces the active scene at this frame's load step; the last request wins.
+  void LoadScene(int buildIndex);
+  void LoadScene(std::string_view name);
+  std::shared_ptr<SceneLoad> LoadSceneInBackground(int buildIndex);
+  std::shared_ptr<SceneLoad> LoadSceneInBackground(std::string_view name);
+  /// Moves the object's whole hierarchy out of its scene so that it survives loads.
+  void KeepAcrossLoads(GameObject& object);
+
+  // Objects
+  GameObject& CreateObject(std::string name) { return activeScene_->CreateObject(std::move(name)); }
+  /// A copy of the original with its children, components and field values,
+  /// placed at a world position and rotation, under `parent` or in the active scene.
+  GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                          Transform* parent = nullptr);
+  /// The first active object of that name.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindObjectsWithTag(std::string_view tag) const;
+  /// Components of active objects, enabled or not.
+  template <class T>
+  T* FindObjectOfType() const {
+    for (GameObject* object : ActiveObjects()) {
+      if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (GameObject* object : ActiveObjects()) {
+      for (T* component : object->GetComponents<T>()) found.push_back(component);
+    }
+    return found;
+  }
+
+  // Removal
+  /// Removes at once: the hooks run now and references read absent from here on.
+  void RemoveNow(GameObject& object) { lifecycle_.Remove(object); }
+  void RemoveNow(Component& component) { lifecycle_.Remove(component); }
+  /// Removes at the end of this frame.
+  void RemoveAtEndOfFrame(Object& target);
+  /// Removes once that many seconds of scaled game time have passed.
+  void RemoveAfter(Object& target, float seconds);
+
+  // Deferred work, for components
+  DelayedCalls& delayedCalls() { return delayedCalls_; }
+  RoutineRunner& routines() { return routines_; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+  friend class Scene;
+  friend class Transform;
+
+  // Frame steps
+  void RunPhysicsSteps();
+  void RunFrameWork();
+  void RunLoadStep();
+  void EndFrame();
+
+  void HierarchyChanged(GameObject& object);
+  void ComponentAdded(GameObject& object, Component& component);
+  void SetEnabled(Component& component, bool enabled) { lifecycle_.SetEnabled(component, enabled); }
+
+  std::optional<int> ResolveScene(std::string_view name) const;
+  std::unique_ptr<Scene> BuildScene(int buildIndex);
+  void Activate(std::unique_ptr<Scene> scene);
+  void Unload(Scene& scene);
+  void Remove(Object& target);
+  void MoveToScene(GameObject& root, Scene& scene);
+  GameObject& CloneTree(const GameObject& original, Scene& scene, Transform* parent,
+                        CloneContext& context);
+  std::vector<GameObject*> ActiveObjects() const;
+  void FreeRemoved();
+
+  SceneList sceneList_;
+  std::filesystem::path dataFolder_;
+  Time time_;
+  Random random_;
+  SettingsStore settings_;
+  RoutineRunner routines_{time_};
+  DelayedCalls delayedCalls_{time_};
+  Lifecycle lifecycle_{routines_};
+  TimerQueue<Ref<Object>> timedRemovals_;
+  std::vector<Ref<Object>> endOfFrameRemovals_;
+
+  std::unique_ptr<Scene> activeScene_;
+  std::unique_ptr<Scene> keptScene_;  // objects that survive loads
+  std::optional<int> requestedLoad_;
+  std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace platform

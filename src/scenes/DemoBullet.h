@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+namespace scenes {
+
+class DemoMarksman;
+
+/// Flies at its target at a fixed speed and takes it down on arrival.
+class DemoBullet : public platform::Cloneable<DemoBullet> {
+ public:
+  platform::Ref<platform::Transform> target;
+  platform::Ref<DemoMarksman> shooter;
+  float speed = 400;
+  float lifetime = 5;
+
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  platform::Routine Fly();
+  void Land();
+
+  bool landed_ = false;
+};
+
+}  // namespace scenes

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+
+namespace scenes {
+
+/// Shoots the nearest target, follows the shot in slow motion, and quits the
+/// app once the range is clear.
+class DemoMarksman : public platform::Cloneable<DemoMarksman> {
+ public:
+  platform::Ref<platform::GameObject> bulletTemplate;
+  float secondsBetweenShots = 1.2f;
+  float slowMotionScale = 0.2f;
+
+  const platform::ComponentOperations& Operations() const override;
+  void Start() override;
+  void Fire();
+  /// Called by the bullet when it lands.
+  void ShotLanded();
+
+ private:
+  platform::GameObject* NearestTarget() const;
+  void SetTimeScale(float scale);
+
+  int shots_ = 0;
+};
+
+}  // namespace scenes
