@@ -124,19 +124,25 @@ void Engine::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneInBackground(int buildIndex) {
-  auto load = std::make_shared<SceneLoad>(buildIndex);
   if (sceneList_.NameAt(buildIndex).empty()) {
     Log::Write("Scene " + std::to_string(buildIndex) + " is not in the build list");
-    load->failed_ = true;
-    load->done_ = true;
-    return load;
+    return FailedLoad(buildIndex);
   }
+  auto load = std::make_shared<SceneLoad>(buildIndex);
   backgroundLoads_.push_back(load);
   return load;
 }
 
 std::shared_ptr<SceneLoad> Engine::LoadSceneInBackground(std::string_view name) {
-  return LoadSceneInBackground(ResolveScene(name).value_or(-1));
+  std::optional<int> index = ResolveScene(name);
+  return index ? LoadSceneInBackground(*index) : FailedLoad(-1);
+}
+
+std::shared_ptr<SceneLoad> Engine::FailedLoad(int buildIndex) {
+  auto load = std::make_shared<SceneLoad>(buildIndex);
+  load->failed_ = true;
+  load->done_ = true;
+  return load;
 }
 
 std::optional<int> Engine::ResolveScene(std::string_view name) const {

@@ -123,6 +123,7 @@ class Engine {
   void SetEnabled(Component& component, bool enabled) { lifecycle_.SetEnabled(component, enabled); }
 
   std::optional<int> ResolveScene(std::string_view name) const;
+  static std::shared_ptr<SceneLoad> FailedLoad(int buildIndex);
   std::unique_ptr<Scene> BuildScene(int buildIndex);
   void Activate(std::unique_ptr<Scene> scene);
   void Unload(Scene& scene);

@@ -1,18 +1,20 @@
 #include "platform/Quaternion.h"
 
 #include <cmath>
+#include <numbers>
 #include <ostream>
 
 namespace platform {
 
 namespace {
 
-// Below this cosine of pitch, yaw and roll are swamped by rounding and only their sum
-// or difference is known.
-constexpr float kGimbalLockCos = 5e-4f;
+// Below this cosine of pitch, a few units of rounding in a float quaternion swamp yaw and
+// roll, and only their sum or difference is known.
+constexpr double kGimbalLockCos = 1e-6;
 
-// Directions closer than this to opposite have a turn axis lost in rounding.
-constexpr float kNearlyOppositeSqrDistance = 1e-4f;
+// Turns wider than this, 120 degrees, are split in two. Both parts are then at most a right
+// angle, so the split never recurses.
+constexpr float kSplitTurnDot = -0.5f;
 
 // Above this dot product slerp divides by a vanishing sine; a normalised lerp is exact enough.
 constexpr float kNearlyEqualDot = 0.9995f;
@@ -42,8 +44,8 @@ Quaternion SameHemisphere(Quaternion q, Quaternion reference) {
   return Quaternion::Dot(q, reference) < 0.0f ? Scaled(q, -1.0f) : q;
 }
 
-float WrapDegrees(float radians) {
-  return Mathf::Repeat(radians * Mathf::kRad2Deg, 360.0f);
+float WrapDegrees(double radians) {
+  return Mathf::Repeat(float(radians * (180.0 / std::numbers::pi)), 360.0f);
 }
 
 }  // namespace
@@ -58,20 +60,24 @@ Quaternion Quaternion::Euler(Vector3 degrees) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-  // Entries of the rotation matrix Ry(yaw) * Rx(pitch) * Rz(roll), by row and column.
-  float m12 = 2.0f * (y * z - w * x);         // -sin(pitch)
-  float m02 = 2.0f * (x * z + w * y);         // sin(yaw) cos(pitch)
-  float m22 = 1.0f - 2.0f * (x * x + y * y);  // cos(yaw) cos(pitch)
-  float cosPitch = std::hypot(m02, m22);
-  float pitch = std::atan2(-m12, cosPitch);
-  if (cosPitch < kGimbalLockCos) {
+  // In double, so the only error left is the quaternion's own rounding; the homogeneous
+  // forms stay consistent when it is not quite unit length.
+  double qx = x, qy = y, qz = z, qw = w;
+  double norm = qx * qx + qy * qy + qz * qz + qw * qw;
+  // Entries of norm * Ry(yaw) * Rx(pitch) * Rz(roll), by row and column.
+  double m12 = 2.0 * (qy * qz - qw * qx);              // -sin(pitch)
+  double m02 = 2.0 * (qx * qz + qw * qy);              // sin(yaw) cos(pitch)
+  double m22 = qw * qw + qz * qz - qx * qx - qy * qy;  // cos(yaw) cos(pitch)
+  double cosPitch = std::hypot(m02, m22);
+  double pitch = std::atan2(-m12, cosPitch);
+  if (cosPitch < kGimbalLockCos * norm) {
     // With roll fixed at 0, the first column is (cos(yaw), 0, -sin(yaw)).
-    float m00 = 1.0f - 2.0f * (y * y + z * z);
-    float m20 = 2.0f * (x * z - w * y);
+    double m00 = qw * qw + qx * qx - qy * qy - qz * qz;
+    double m20 = 2.0 * (qx * qz - qw * qy);
     return {WrapDegrees(pitch), WrapDegrees(std::atan2(-m20, m00)), 0.0f};
   }
-  float m10 = 2.0f * (x * y + w * z);         // sin(roll) cos(pitch)
-  float m11 = 1.0f - 2.0f * (x * x + z * z);  // cos(roll) cos(pitch)
+  double m10 = 2.0 * (qx * qy + qw * qz);              // sin(roll) cos(pitch)
+  double m11 = qw * qw + qy * qy - qx * qx - qz * qz;  // cos(roll) cos(pitch)
   return {WrapDegrees(pitch), WrapDegrees(std::atan2(m02, m22)), WrapDegrees(std::atan2(m10, m11))};
 }
 
@@ -96,18 +102,19 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
   Vector3 a = from.Normalized();
   Vector3 b = to.Normalized();
   if (a == Vector3::Zero() || b == Vector3::Zero()) return Identity();
-  Vector3 halfway = a + b;
-  if (halfway.SqrMagnitude() < kNearlyOppositeSqrDistance) {
-    // Two quarter turns through a perpendicular in the plane of a and b are each well
-    // conditioned and share one axis, so together they are still the shortest turn.
+  if (Vector3::Dot(a, b) < kSplitTurnDot) {
+    // Near a half turn the axis a x b is lost in rounding. A quarter turn to the perpendicular
+    // in the plane of a and b, then the rest, turns about one shared axis, so it is still the
+    // shortest turn, and each part is well conditioned.
     Vector3 side = Vector3::ProjectOnPlane(b, a).Normalized();
     if (side == Vector3::Zero()) side = AnyPerpendicular(a);
-    return FromToRotation(side, b) * FromToRotation(a, side);
+    return (FromToRotation(side, b) * FromToRotation(a, side)).Normalized();
   }
   // (a x b, 1 + a.b) normalised is the half-angle form; 1 + a.b is computed as |a + b|^2 / 2
   // to avoid cancellation.
   Vector3 axis = Vector3::Cross(a, b);
-  return Quaternion(axis.x, axis.y, axis.z, 0.5f * halfway.SqrMagnitude()).Normalized();
+  float w = 0.5f * (a + b).SqrMagnitude();
+  return Quaternion(axis.x, axis.y, axis.z, w).Normalized();
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -172,9 +172,9 @@ TEST(MathfTest, RepeatAndPingPongWrap) {
     float pingPong;
   };
   const Case cases[] = {
-      {0.0f, 2.0f, 0.0f, 0.0f},   {1.0f, 2.0f, 1.0f, 1.0f},   {3.0f, 2.0f, 1.0f, 1.0f},
-      {4.0f, 2.0f, 0.0f, 0.0f},   {5.5f, 2.0f, 1.5f, 1.5f},   {-0.5f, 2.0f, 1.5f, 0.5f},
-      {-3.0f, 2.0f, 1.0f, 1.0f},  {2.0f, 2.0f, 0.0f, 2.0f},   {370.0f, 360.0f, 10.0f, 350.0f},
+      {0.0f, 2.0f, 0.0f, 0.0f},  {1.0f, 2.0f, 1.0f, 1.0f}, {3.0f, 2.0f, 1.0f, 1.0f},
+      {4.0f, 2.0f, 0.0f, 0.0f},  {5.5f, 2.0f, 1.5f, 1.5f}, {-0.5f, 2.0f, 1.5f, 0.5f},
+      {-3.0f, 2.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 0.0f, 2.0f}, {370.0f, 360.0f, 10.0f, 350.0f},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Mathf::Repeat(c.t, c.length), c.repeat, 1e-5f) << c.t << " in " << c.length;
@@ -190,10 +190,8 @@ TEST(MathfTest, AngleInterpolationGoesTheShortWayRound) {
   EXPECT_NEAR(Mathf::DeltaAngle(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 0.0f), 0.0f, 1e-4f);
   EXPECT_NEAR(Mathf::DeltaAngle(Mathf::LerpAngle(10.0f, 350.0f, 0.25f), 5.0f), 0.0f, 1e-4f);
   EXPECT_NEAR(Mathf::DeltaAngle(Mathf::LerpAngle(350.0f, 10.0f, 4.0f), 10.0f), 0.0f, 1e-4f);
-  EXPECT_NEAR(Mathf::DeltaAngle(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f), 0.0f,
-              1e-4f);
-  EXPECT_NEAR(Mathf::DeltaAngle(Mathf::MoveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f), 0.0f,
-              1e-4f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Mathf::MoveTowardsAngle(350.0f, 10.0f, 5.0f), 355.0f), 0.0f, 1e-4f);
+  EXPECT_NEAR(Mathf::DeltaAngle(Mathf::MoveTowardsAngle(350.0f, 10.0f, 30.0f), 10.0f), 0.0f, 1e-4f);
 }
 
 TEST(MathfTest, MoveTowardsNeverOvershoots) {
@@ -210,13 +208,10 @@ TEST(MathfTest, ApproximatelyToleratesRoundingOnly) {
     bool equal;
   };
   const Case cases[] = {
-      {1.0f, 1.0f + 1e-7f, true},
-      {1.0f, 1.001f, false},
-      {0.0f, 1e-8f, true},
-      {0.0f, 1e-4f, false},
+      {1.0f, 1.0f + 1e-7f, true},   {1.0f, 1.001f, false},
+      {0.0f, 1e-8f, true},          {0.0f, 1e-4f, false},
       {1e6f, 1e6f + 0.0625f, true},  // one unit in the last place
-      {1e6f, 1e6f + 100.0f, false},
-      {std::sqrt(2.0f) * std::sqrt(2.0f), 2.0f, true},
+      {1e6f, 1e6f + 100.0f, false}, {std::sqrt(2.0f) * std::sqrt(2.0f), 2.0f, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Mathf::Approximately(c.a, c.b), c.equal) << c.a << " vs " << c.b;

@@ -18,8 +18,7 @@ constexpr float kDegreesTolerance = 1e-3f;
                                         float degrees = kDegreesTolerance) {
   float apart = Quaternion::Angle(actual, expected);
   if (apart <= degrees) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure()
-         << actual << " is " << apart << " degrees from " << expected;
+  return ::testing::AssertionFailure() << actual << " is " << apart << " degrees from " << expected;
 }
 
 ::testing::AssertionResult SameAngles(Vector3 actual, Vector3 expected) {
@@ -35,7 +34,9 @@ float LargestDifference(const Matrix4x4& a, const Matrix4x4& b) {
   return largest;
 }
 
-float Length(Quaternion q) { return std::sqrt(Quaternion::Dot(q, q)); }
+float Length(Quaternion q) {
+  return std::sqrt(Quaternion::Dot(q, q));
+}
 
 TEST(QuaternionTest, DefaultIsTheIdentity) {
   EXPECT_EQ(Quaternion(), Quaternion(0.0f, 0.0f, 0.0f, 1.0f));
@@ -52,9 +53,9 @@ TEST(QuaternionTest, AngleAxisTurnsTheAgreedWay) {
     Vector3 expected;
   };
   const Case cases[] = {
-      {90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Right()},      // yaw right
-      {90.0f, Vector3::Right(), Vector3::Forward(), Vector3::Down()},    // pitch down
-      {90.0f, Vector3::Forward(), Vector3::Right(), Vector3::Up()},      // roll
+      {90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Right()},    // yaw right
+      {90.0f, Vector3::Right(), Vector3::Forward(), Vector3::Down()},  // pitch down
+      {90.0f, Vector3::Forward(), Vector3::Right(), Vector3::Up()},    // roll
       {-90.0f, Vector3::Up(), Vector3::Forward(), Vector3::Left()},
       {180.0f, Vector3::Up(), Vector3::Right(), Vector3::Left()},
       {90.0f, Vector3(0.0f, 5.0f, 0.0f), Vector3::Forward(), Vector3::Right()},
@@ -161,8 +162,10 @@ TEST(QuaternionTest, LookRotationAimsForwardAndKeepsUpright) {
     Vector3 up;
   };
   const Case cases[] = {
-      {Vector3::Right(), Vector3::Up()},         {Vector3::Back(), Vector3::Up()},
-      {Vector3(1.0f, 2.0f, 3.0f), Vector3::Up()}, {Vector3(0.0f, -1.0f, 0.01f), Vector3::Up()},
+      {Vector3::Right(), Vector3::Up()},
+      {Vector3::Back(), Vector3::Up()},
+      {Vector3(1.0f, 2.0f, 3.0f), Vector3::Up()},
+      {Vector3(0.0f, -1.0f, 0.01f), Vector3::Up()},
       {Vector3(1.0f, 0.0f, 1.0f), Vector3(0.0f, 1.0f, 1.0f)},
       {Vector3::Forward(), Vector3::Right()},
       // Nearly backwards, where a half-turn shortcut would miss by a visible margin at range.
@@ -201,8 +204,8 @@ TEST(QuaternionTest, LookRotationHandlesDegenerateInput) {
     EXPECT_PRED3(ApproxEqual, q * Vector3::Forward(), c.forward.Normalized(), kTolerance);
   }
   // Looking straight up keeps the right hand where it was: a pure pitch.
-  EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Up()),
-                           Quaternion::Euler(-90.0f, 0.0f, 0.0f)));
+  EXPECT_TRUE(
+      SameRotation(Quaternion::LookRotation(Vector3::Up()), Quaternion::Euler(-90.0f, 0.0f, 0.0f)));
 }
 
 TEST(QuaternionTest, FromToRotationTakesTheShortestTurn) {
@@ -264,8 +267,8 @@ TEST(QuaternionTest, SlerpTurnsAtConstantSpeedTheShortWay) {
   Quaternion start = Quaternion::Identity();
   Quaternion quarter = Quaternion::Euler(0.0f, 90.0f, 0.0f);
   EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, quarter, 0.5f), Quaternion::Euler(0, 45, 0)));
-  EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, quarter, 0.25f),
-                           Quaternion::Euler(0.0f, 22.5f, 0.0f)));
+  EXPECT_TRUE(
+      SameRotation(Quaternion::Slerp(start, quarter, 0.25f), Quaternion::Euler(0.0f, 22.5f, 0.0f)));
   EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, quarter, -1.0f), start));
   EXPECT_TRUE(SameRotation(Quaternion::Slerp(start, quarter, 2.0f), quarter));
   // Yaw 270 is a quarter turn left, not three quarters right.
