@@ -61,6 +61,7 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
 
  private:
+  friend class DelayedCalls;
   friend class Engine;
   friend class GameObject;
   friend class HookList;
@@ -110,6 +111,7 @@ class Component : public Object {
   std::uint8_t listedHooks_ = 0;   // hook lists that hold this component
   std::uint8_t skippedHooks_ = 0;  // hooks this class turned out not to have
   int routineCount_ = 0;
+  int pendingCalls_ = 0;
 };
 
 /// Gives a component class its Clone from its copy constructor:

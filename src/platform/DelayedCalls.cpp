@@ -22,29 +22,39 @@ void DelayedCalls::Schedule(Component& target, std::string_view operation, float
                target.gameObject().name() + "' dropped: no such operation");
     return;
   }
-  queue_.Add(time_.timeAsDouble() + seconds, {&target, target.Life(), entry->call, entry->name});
+  ++target.pendingCalls_;
+  queue_.Add(time_.timeAsDouble() + seconds, {&target, entry});
 }
 
-void DelayedCalls::Cancel(const Component& target, std::string_view operation) {
+void DelayedCalls::Cancel(Component& target, std::string_view operation) {
+  if (target.pendingCalls_ == 0) return;
   queue_.RemoveIf([&](const Call& call) {
-    return call.target == &target && (operation.empty() || call.name == operation);
+    const bool match =
+        call.target == &target && (operation.empty() || call.operation->name == operation);
+    if (match) --target.pendingCalls_;
+    return match;
   });
 }
 
 bool DelayedCalls::IsPending(const Component& target, std::string_view operation) const {
+  if (target.pendingCalls_ == 0) return false;
   return queue_.AnyOf([&](const Call& call) {
-    return call.target == &target && call.life->alive && call.name == operation;
+    return call.target == &target && call.operation->name == operation;
   });
 }
 
 void DelayedCalls::FireDue() {
   queue_.TakeDue(time_.timeAsDouble() + kDueSlack, [](const Call& call) {
-    if (call.life->alive) (call.target->*call.operation)();
+    if (!call.target->IsAlive()) return;
+    --call.target->pendingCalls_;
+    (call.target->*call.operation->call)();
   });
 }
 
 void DelayedCalls::DropRemoved() {
-  queue_.RemoveIf([](const Call& call) { return !call.life->alive; });
+  if (!hasRemovedTargets_) return;
+  hasRemovedTargets_ = false;
+  queue_.RemoveIf([](const Call& call) { return !call.target->IsAlive(); });
 }
 
 }  // namespace platform

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "platform/ComponentOperations.h"
-#include "platform/Object.h"
 #include "platform/TimerQueue.h"
 
 namespace platform {
@@ -21,24 +19,28 @@ class DelayedCalls {
 
   /// Schedules the call; an operation the class does not declare is logged and dropped.
   void Schedule(Component& target, std::string_view operation, float seconds);
-  void Cancel(const Component& target, std::string_view operation);
+  /// Drops pending calls of that operation, or all of them for an empty name.
+  void Cancel(Component& target, std::string_view operation);
   bool IsPending(const Component& target, std::string_view operation) const;
   /// Makes every call that has fallen due, in due order.
   void FireDue();
+  /// A component with pending calls was removed: its calls go before its memory does.
+  void NoteRemovedTarget() { hasRemovedTargets_ = true; }
   /// Forgets the calls of removed components.
   void DropRemoved();
   std::size_t size() const { return queue_.size(); }
 
  private:
+  // Raw pointers keep the queue small; DropRemoved runs before removed
+  // components are freed, so a pointer here always points at a live allocation.
   struct Call {
     Component* target;
-    std::shared_ptr<ObjectLife> life;
-    ComponentOperations::Call operation;
-    std::string_view name;
+    const ComponentOperations::Entry* operation;
   };
 
   const Time& time_;
   TimerQueue<Call> queue_;
+  bool hasRemovedTargets_ = false;
 };
 
 }  // namespace platform

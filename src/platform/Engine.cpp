@@ -33,6 +33,7 @@ Engine::~Engine() { Shutdown(); }
 //  7. The immediate-mode overlay.
 //  8. End of frame: removals asked for now, end-of-frame routine waits, then memory.
 void Engine::RunFrame(double realDelta) {
+  inFrame_ = true;
   time_.BeginFrame(realDelta);
   lifecycle_.RunStarts();
   RunPhysicsSteps();
@@ -41,6 +42,7 @@ void Engine::RunFrame(double realDelta) {
   RunLoadStep();
   lifecycle_.RunGui();
   EndFrame();
+  inFrame_ = false;
 }
 
 void Engine::RunPhysicsSteps() {
@@ -106,6 +108,11 @@ bool Engine::LoadSceneNow(int buildIndex) {
   if (sceneList_.NameAt(buildIndex).empty()) {
     Log::Write("Scene " + std::to_string(buildIndex) + " is not in the build list");
     return false;
+  }
+  if (inFrame_) {
+    // Hooks of the scene being replaced are still on the stack.
+    requestedLoad_ = buildIndex;
+    return true;
   }
   Activate(BuildScene(buildIndex));
   return true;
@@ -299,6 +306,7 @@ void Engine::Remove(Object& target) {
 void Engine::FreeRemoved() {
   if (!activeScene_->hasRemovals_ && !keptScene_->hasRemovals_) return;
   lifecycle_.Purge();
+  delayedCalls_.DropRemoved();
   activeScene_->SweepRemoved();
   keptScene_->SweepRemoved();
 }

@@ -56,7 +56,8 @@ class Engine {
 
   // Scenes
   Scene& activeScene() { return *activeScene_; }
-  /// Replaces the active scene right away; for start-up, outside frames.
+  /// Replaces the active scene right away; called during a frame, it waits
+  /// for the frame's load step like LoadScene.
   bool LoadSceneNow(int buildIndex);
   /// Replaces the active scene at this frame's load step; the last request wins.
   void LoadScene(int buildIndex);
@@ -141,7 +142,7 @@ class Engine {
   SettingsStore settings_;
   RoutineRunner routines_{time_};
   DelayedCalls delayedCalls_{time_};
-  Lifecycle lifecycle_{routines_};
+  Lifecycle lifecycle_{routines_, delayedCalls_};
   TimerQueue<Ref<Object>> timedRemovals_;
   std::vector<Ref<Object>> endOfFrameRemovals_;
 
@@ -150,6 +151,7 @@ class Engine {
   std::optional<int> requestedLoad_;
   std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
   bool quitRequested_ = false;
+  bool inFrame_ = false;
   bool shutDown_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/DelayedCalls.h"
 #include "platform/GameObject.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
@@ -192,6 +193,7 @@ void Lifecycle::Destroy(Component& component) {
   if (component.awoken_) component.OnDestroy();
   component.MarkRemoved();
   component.running_ = false;
+  if (component.pendingCalls_ > 0) delayedCalls_.NoteRemovedTarget();
 }
 
 void Lifecycle::Purge() {

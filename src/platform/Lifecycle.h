@@ -8,6 +8,7 @@
 namespace platform {
 
 class Component;
+class DelayedCalls;
 class GameObject;
 class RoutineRunner;
 
@@ -16,7 +17,8 @@ class RoutineRunner;
 /// removed, and keeps the lists the per-frame passes walk.
 class Lifecycle {
  public:
-  explicit Lifecycle(RoutineRunner& routines) : routines_(routines) {}
+  Lifecycle(RoutineRunner& routines, DelayedCalls& delayedCalls)
+      : routines_(routines), delayedCalls_(delayedCalls) {}
 
   /// Recomputes activity for the object and its subtree after its active flag,
   /// parent or scene changed, and calls the hooks that follow.
@@ -49,6 +51,7 @@ class Lifecycle {
   void Destroy(Component& component);
 
   RoutineRunner& routines_;
+  DelayedCalls& delayedCalls_;
   HookList fixedUpdates_{Component::kFixedUpdateHook};
   HookList updates_{Component::kUpdateHook};
   HookList lateUpdates_{Component::kLateUpdateHook};

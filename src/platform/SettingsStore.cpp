@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -101,16 +102,18 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 bool WriteFileSynced(const fs::path& file, std::string_view bytes, std::string* error) {
+  auto fail = [&](std::string_view step) {
+    return Fail(error, std::string(step) + " " + file.string() + ": " + ErrnoText());
+  };
   int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create " + file.string() + ": " + ErrnoText());
-  bool synced = WriteAll(fd, bytes) && fsync(fd) == 0;
-  if (!synced) *error = "cannot write " + file.string() + ": " + ErrnoText();
-  // Some file systems only report a failed write-back at close.
-  if (close(fd) != 0 && synced) {
-    *error = "cannot write " + file.string() + ": " + ErrnoText();
-    synced = false;
+  if (fd < 0) return fail("cannot create");
+  if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
+    fail("cannot write");
+    close(fd);
+    return false;
   }
-  return synced;
+  // Some file systems only report a failed write-back at close.
+  return close(fd) == 0 || fail("cannot write");
 }
 
 bool SyncFolder(const fs::path& folder, std::string* error) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace platform {
@@ -14,45 +13,46 @@ template <class Item>
 class TimerQueue {
  public:
   void Add(double due, Item item) {
-    heap_.push_back({due, nextSequence_++, std::move(item)});
-    std::push_heap(heap_.begin(), heap_.end(), Later);
+    Entry entry{due, nextSequence_++, std::move(item)};
+    if (firing_) {
+      incoming_.push_back(std::move(entry));  // waits for the next TakeDue
+      return;
+    }
+    Push(std::move(entry));
   }
 
-  /// Takes out, in order, every item due at `now` that was added before the
-  /// call began, and hands each to `fire`; items `fire` adds wait for the next call.
+  /// Takes out, in order, every item due at `now` and hands each to `fire`;
+  /// items that `fire` adds wait for the next call, even when already due.
   template <class Fire>
   void TakeDue(double now, Fire&& fire) {
-    const std::uint64_t addedBefore = nextSequence_;
-    std::vector<Entry> deferred;
+    firing_ = true;
     while (!heap_.empty() && heap_.front().due <= now) {
       std::pop_heap(heap_.begin(), heap_.end(), Later);
-      Entry entry = std::move(heap_.back());
+      Item item = std::move(heap_.back().item);
       heap_.pop_back();
-      if (entry.sequence >= addedBefore) {
-        deferred.push_back(std::move(entry));
-        continue;
-      }
-      fire(entry.item);
+      fire(item);
     }
-    for (Entry& entry : deferred) {
-      heap_.push_back(std::move(entry));
-      std::push_heap(heap_.begin(), heap_.end(), Later);
-    }
+    firing_ = false;
+    for (Entry& entry : incoming_) Push(std::move(entry));
+    incoming_.clear();
   }
 
   /// Drops every item the predicate accepts.
   template <class Predicate>
   void RemoveIf(Predicate&& remove) {
     std::erase_if(heap_, [&](const Entry& entry) { return remove(entry.item); });
+    std::erase_if(incoming_, [&](const Entry& entry) { return remove(entry.item); });
     std::make_heap(heap_.begin(), heap_.end(), Later);
   }
 
   template <class Predicate>
   bool AnyOf(Predicate&& match) const {
-    return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& e) { return match(e.item); });
+    auto matches = [&](const Entry& entry) { return match(entry.item); };
+    return std::any_of(heap_.begin(), heap_.end(), matches) ||
+           std::any_of(incoming_.begin(), incoming_.end(), matches);
   }
 
-  size_t size() const { return heap_.size(); }
+  std::size_t size() const { return heap_.size() + incoming_.size(); }
 
  private:
   struct Entry {
@@ -63,9 +63,15 @@ class TimerQueue {
   static bool Later(const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
   }
+  void Push(Entry entry) {
+    heap_.push_back(std::move(entry));
+    std::push_heap(heap_.begin(), heap_.end(), Later);
+  }
 
   std::vector<Entry> heap_;
+  std::vector<Entry> incoming_;
   std::uint64_t nextSequence_ = 0;
+  bool firing_ = false;
 };
 
 }  // namespace platform

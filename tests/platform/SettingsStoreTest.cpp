@@ -205,56 +205,46 @@ TEST_F(SettingsStoreTest, UnusableFolderIsLoggedAndWritesReportFailure) {
   EXPECT_TRUE(log.Contains("could not save"));
 }
 
-struct Damage {
-  const char* name;
-  std::function<void(const fs::path&)> apply;
-  const char* reason;
-};
-
-std::vector<Damage> DamageKinds() {
-  auto rewrite = [](const fs::path& file, auto change) {
-    std::string bytes = ReadBytes(file);
-    change(bytes);
-    WriteBytes(file, bytes);
-  };
-  return {
-      {"garbage",
-       [](const fs::path& file) {
-         std::mt19937 random(7);
-         std::string bytes(1000, '\0');
-         for (char& c : bytes) c = static_cast<char>(random());
-         WriteBytes(file, bytes);
-       },
-       "bad magic"},
-      {"truncated",
-       [rewrite](const fs::path& file) {
-         rewrite(file, [](std::string& b) { b.resize(b.size() - 3); });
-       },
-       "checksum"},
-      {"one flipped byte",
-       [rewrite](const fs::path& file) {
-         rewrite(file, [](std::string& b) { b[b.size() / 2] ^= 0x20; });
-       },
-       "checksum"},
-      {"empty", [](const fs::path& file) { WriteBytes(file, ""); }, "too short"},
-      {"deleted", [](const fs::path& file) { fs::remove(file); }, "missing"},
-      {"a folder in its place",
-       [](const fs::path& file) {
-         fs::remove(file);
-         fs::create_directory(file);
-       },
-       "not a regular file"},
-  };
-}
-
 void FlipMiddleByte(const fs::path& file) {
   std::string bytes = ReadBytes(file);
   bytes[bytes.size() / 2] ^= 1;
   WriteBytes(file, bytes);
 }
 
+void DropLastBytes(const fs::path& file) {
+  std::string bytes = ReadBytes(file);
+  WriteBytes(file, std::string_view(bytes).substr(0, bytes.size() - 3));
+}
+
+void FillWithGarbage(const fs::path& file) {
+  std::mt19937 random(7);
+  std::string bytes(1000, '\0');
+  for (char& c : bytes) c = static_cast<char>(random());
+  WriteBytes(file, bytes);
+}
+
+void ReplaceWithFolder(const fs::path& file) {
+  fs::remove(file);
+  fs::create_directory(file);
+}
+
+struct Damage {
+  const char* name;
+  std::function<void(const fs::path&)> apply;
+  const char* reason;
+};
+
+const Damage kDamageKinds[] = {
+    {"garbage", FillWithGarbage, "bad magic"},
+    {"truncated", DropLastBytes, "checksum"},
+    {"one flipped byte", FlipMiddleByte, "checksum"},
+    {"empty", [](const fs::path& file) { WriteBytes(file, ""); }, "too short"},
+    {"deleted", [](const fs::path& file) { fs::remove(file); }, "missing"},
+    {"a folder in its place", ReplaceWithFolder, "not a regular file"},
+};
+
 TEST_F(SettingsStoreTest, DamagedFileFallsBackToTheLastGoodCopyThenToEmpty) {
-  for (const Damage& damage : DamageKinds()) {
+  for (const Damage& damage : kDamageKinds) {
     SCOPED_TRACE(damage.name);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
