@@ -40,12 +40,16 @@ void RunWithPendingCalls(benchmark::State& state, float delay) {
 }
 
 // A frame in which none of 10,000 pending calls is due.
-void BM_FrameDelayedCallsNoneDue(benchmark::State& state) { RunWithPendingCalls(state, 1e9f); }
+void BM_FrameDelayedCallsNoneDue(benchmark::State& state) {
+  RunWithPendingCalls(state, 1e9f);
+}
 BENCHMARK(BM_FrameDelayedCallsNoneDue);
 
 // A frame in which all 10,000 are due; each call schedules itself again for
 // the next frame, so the figure includes 10,000 re-schedules.
-void BM_FrameDelayedCallsAllDue(benchmark::State& state) { RunWithPendingCalls(state, 0); }
+void BM_FrameDelayedCallsAllDue(benchmark::State& state) {
+  RunWithPendingCalls(state, 0);
+}
 BENCHMARK(BM_FrameDelayedCallsAllDue);
 
 }  // namespace

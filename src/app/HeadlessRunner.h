@@ -10,12 +10,12 @@
 namespace app {
 
 struct HeadlessOptions {
-  double frameSeconds = 1.0 / 60.0;       // simulated real time per frame
-  std::optional<std::int64_t> frames;     // stop after this many frames
-  std::optional<double> seconds;          // or after this much simulated real time
+  double frameSeconds = 1.0 / 60.0;    // simulated real time per frame
+  std::optional<std::int64_t> frames;  // stop after this many frames
+  std::optional<double> seconds;       // or after this much simulated real time
   std::uint32_t seed = 1;
   std::optional<std::filesystem::path> dataFolder;
-  std::string scene;                      // name or build index; empty: index 0
+  std::string scene;  // name or build index; empty: index 0
 };
 
 /// Runs the game's scenes without a window on a simulated clock until the

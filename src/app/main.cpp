@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   app::HeadlessOptions options;
   std::string dataFolder;
   cli.add_flag("--headless", headless, "Run without a window, on a simulated clock");
-  cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+  cli.add_option("--frames", options.frames, "Stop after this many frames")
+      ->check(CLI::PositiveNumber);
   cli.add_option("--seconds", options.seconds, "Stop after this many seconds of simulated time")
       ->check(CLI::PositiveNumber);
   cli.add_option("--frame-time", options.frameSeconds, "Simulated seconds per frame (1/60)")

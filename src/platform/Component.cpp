@@ -8,11 +8,17 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
-void Component::SetEnabled(bool enabled) { engine().SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+  engine().SetEnabled(*this, enabled);
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && IsAlive() && owner_->activeInHierarchy();
@@ -53,8 +59,12 @@ RoutineId Component::StartRoutine(std::string_view name) {
   return StartRoutine((this->*entry->routine)());
 }
 
-void Component::StopRoutine(RoutineId id) { engine().routines().Stop(id); }
+void Component::StopRoutine(RoutineId id) {
+  engine().routines().Stop(id);
+}
 
-void Component::StopAllRoutines() { engine().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  engine().routines().StopAll(*this);
+}
 
 }  // namespace platform

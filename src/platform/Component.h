@@ -107,7 +107,7 @@ class Component : public Object {
   bool enableHookCalled_ = false;  // OnEnable ran and OnDisable has not
   bool started_ = false;
   bool startQueued_ = false;
-  bool running_ = false;  // started and enabled in an active object: per-frame hooks run
+  bool running_ = false;           // started and enabled in an active object: per-frame hooks run
   std::uint8_t listedHooks_ = 0;   // hook lists that hold this component
   std::uint8_t skippedHooks_ = 0;  // hooks this class turned out not to have
   int routineCount_ = 0;

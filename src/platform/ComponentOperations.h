@@ -33,7 +33,8 @@ class ComponentOperations {
   }
 
   ComponentOperations() = default;
-  ComponentOperations(std::initializer_list<Entry> entries, const ComponentOperations* base = nullptr)
+  ComponentOperations(std::initializer_list<Entry> entries,
+                      const ComponentOperations* base = nullptr)
       : entries_(entries), base_(base) {}
 
   /// The entry of that name in this table or a base's, or null.

@@ -21,7 +21,9 @@ Engine::Engine(EngineSettings settings)
   keptScene_->live_ = true;
 }
 
-Engine::~Engine() { Shutdown(); }
+Engine::~Engine() {
+  Shutdown();
+}
 
 // One frame, in the order the game relies on:
 //  1. The clock advances; the scaled delta is the real delta, capped, times the scale.
@@ -212,10 +214,6 @@ void Engine::HierarchyChanged(GameObject& object) {
   lifecycle_.Refresh(object);
 }
 
-void Engine::ComponentAdded(GameObject&, Component& component) {
-  lifecycle_.ComponentAdded(component);
-}
-
 GameObject& Engine::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                                 Transform* parent) {
   Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
@@ -287,7 +285,9 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(std::string_view tag) const 
 
 // Removal
 
-void Engine::RemoveAtEndOfFrame(Object& target) { endOfFrameRemovals_.emplace_back(target); }
+void Engine::RemoveAtEndOfFrame(Object& target) {
+  endOfFrameRemovals_.emplace_back(target);
+}
 
 void Engine::RemoveAfter(Object& target, float seconds) {
   timedRemovals_.Add(time_.timeAsDouble() + seconds, Ref<Object>(target));

@@ -120,7 +120,7 @@ class Engine {
   void EndFrame();
 
   void HierarchyChanged(GameObject& object);
-  void ComponentAdded(GameObject& object, Component& component);
+  void ComponentAdded(Component& component) { lifecycle_.ComponentAdded(component); }
   void SetEnabled(Component& component, bool enabled) { lifecycle_.SetEnabled(component, enabled); }
 
   std::optional<int> ResolveScene(std::string_view name) const;

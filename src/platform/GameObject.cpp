@@ -7,11 +7,14 @@
 namespace platform {
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {
+}
 
 GameObject::~GameObject() = default;
 
-Engine& GameObject::engine() const { return scene_->engine(); }
+Engine& GameObject::engine() const {
+  return scene_->engine();
+}
 
 void GameObject::SetLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount) {
@@ -32,7 +35,7 @@ Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.owner_ = this;
   components_.push_back(std::move(component));
-  engine().ComponentAdded(*this, added);
+  engine().ComponentAdded(added);
   return added;
 }
 

@@ -110,11 +110,9 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
     if (side == Vector3::Zero()) side = AnyPerpendicular(a);
     return (FromToRotation(side, b) * FromToRotation(a, side)).Normalized();
   }
-  // (a x b, 1 + a.b) normalised is the half-angle form; 1 + a.b is computed as |a + b|^2 / 2
-  // to avoid cancellation.
+  // The half-angle form: (a x b, 1 + a.b) is the turn scaled by 2 cos(angle / 2).
   Vector3 axis = Vector3::Cross(a, b);
-  float w = 0.5f * (a + b).SqrMagnitude();
-  return Quaternion(axis.x, axis.y, axis.z, w).Normalized();
+  return Quaternion(axis.x, axis.y, axis.z, 1.0f + Vector3::Dot(a, b)).Normalized();
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -89,7 +89,9 @@ inline RoutineAwaiter Await(RoutineWait::Kind kind) {
 }
 
 /// Resumes on the next frame, after its per-frame hooks.
-inline RoutineAwaiter NextFrame() { return Await(RoutineWait::Kind::NextFrame); }
+inline RoutineAwaiter NextFrame() {
+  return Await(RoutineWait::Kind::NextFrame);
+}
 /// Resumes once that many seconds of scaled game time have passed.
 inline RoutineAwaiter WaitSeconds(float seconds) {
   RoutineAwaiter awaiter = Await(RoutineWait::Kind::ScaledSeconds);
@@ -103,7 +105,9 @@ inline RoutineAwaiter WaitRealSeconds(float seconds) {
   return awaiter;
 }
 /// Resumes at the end of this frame, after drawing.
-inline RoutineAwaiter EndOfFrame() { return Await(RoutineWait::Kind::EndOfFrame); }
+inline RoutineAwaiter EndOfFrame() {
+  return Await(RoutineWait::Kind::EndOfFrame);
+}
 /// Resumes on the first frame on which the condition holds, checked once per frame.
 inline RoutineAwaiter WaitUntil(std::function<bool()> condition) {
   RoutineAwaiter awaiter = Await(RoutineWait::Kind::Until);

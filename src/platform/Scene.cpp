@@ -8,7 +8,8 @@
 namespace platform {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
-    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : engine_(&engine), name_(std::move(name)), buildIndex_(buildIndex) {
+}
 
 Scene::~Scene() = default;
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-SceneLoad::SceneLoad(int buildIndex) : buildIndex_(buildIndex) {}
+SceneLoad::SceneLoad(int buildIndex) : buildIndex_(buildIndex) {
+}
 
 SceneLoad::~SceneLoad() = default;
 

@@ -8,7 +8,9 @@
 
 namespace scenes {
 
-void DemoBullet::Start() { StartRoutine(Fly()); }
+void DemoBullet::Start() {
+  StartRoutine(Fly());
+}
 
 platform::Routine DemoBullet::Fly() {
   const platform::Vector3 origin = transform().position();

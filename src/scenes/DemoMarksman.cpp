@@ -34,15 +34,15 @@ void DemoMarksman::Fire() {
   ++shots_;
   const platform::Vector3 from = transform().position();
   const platform::Vector3 aim = target->transform().position() - from;
-  platform::GameObject& bullet = engine().Instantiate(
-      *bulletTemplate, from, platform::Quaternion::LookRotation(aim));
+  platform::GameObject& bullet =
+      engine().Instantiate(*bulletTemplate, from, platform::Quaternion::LookRotation(aim));
   auto* flight = bullet.GetComponent<DemoBullet>();
   flight->target = &target->transform();
   flight->shooter = this;
   flight->SetEnabled(true);
   engine().RemoveAfter(bullet, flight->lifetime);
-  platform::Log::Write(fmt::format("Shot {} at {} ({:.1f} m)", shots_, target->name(),
-                                   aim.Magnitude()));
+  platform::Log::Write(
+      fmt::format("Shot {} at {} ({:.1f} m)", shots_, target->name(), aim.Magnitude()));
   SetTimeScale(slowMotionScale);
 }
 

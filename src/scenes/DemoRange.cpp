@@ -24,7 +24,8 @@ void DemoRange::Build(platform::Scene& scene) {
     target.SetTag("Target");
     const float bearing = engine.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
     const float distance = engine.random().Range(80.0f, 300.0f);
-    target.transform().SetPosition({distance * std::sin(bearing), 1.7f, distance * std::cos(bearing)});
+    target.transform().SetPosition(
+        {distance * std::sin(bearing), 1.7f, distance * std::cos(bearing)});
   }
 
   platform::GameObject& marksman = scene.CreateObject("Marksman");

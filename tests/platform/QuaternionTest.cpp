@@ -149,10 +149,10 @@ TEST(QuaternionTest, EulerAnglesRoundTripsEveryOrientation) {
 }
 
 TEST(QuaternionTest, EulerAnglesStaysSensibleNextToVertical) {
-  for (float pitch : {89.9f, 89.99f, 89.999f, 90.0f, -89.99f}) {
+  for (float pitch : {89.9f, 89.97f, 89.99f, 89.999f, 90.0f, -89.99f}) {
     Quaternion q = Quaternion::Euler(pitch, 70.0f, 25.0f);
     Vector3 angles = q.EulerAngles();
-    EXPECT_TRUE(SameRotation(Quaternion::Euler(angles), q, 0.02f)) << "pitch " << pitch;
+    EXPECT_TRUE(SameRotation(Quaternion::Euler(angles), q)) << "pitch " << pitch;
   }
 }
 
