@@ -13,6 +13,7 @@ constexpr double kDueSlack = 1e-6;  // as for delayed calls
 Engine::Engine(EngineSettings settings)
     : sceneList_(std::move(settings.scenes)),
       dataFolder_(std::move(settings.dataFolder)),
+      streamingAssetsFolder_(std::move(settings.streamingAssetsFolder)),
       random_(settings.seed),
       settings_(dataFolder_),
       activeScene_(std::make_unique<Scene>(*this, "Untitled", -1)),
@@ -28,21 +29,25 @@ Engine::~Engine() {
 // One frame, in the order the game relies on:
 //  1. The clock advances; the scaled delta is the real delta, capped, times the scale.
 //  2. Components enabled since the last frame get their Start.
-//  3. Physics steps consume the scaled time in slices of the fixed step.
-//  4. Per-frame work: Update in execution order, due delayed calls, due routines.
-//  5. LateUpdate.
-//  6. The load step: a requested scene replaces the active one; background loads advance.
-//  7. The immediate-mode overlay.
-//  8. End of frame: removals asked for now, end-of-frame routine waits, then memory.
+//  3. Physics steps consume the scaled time in slices of the fixed step: each
+//     runs FixedUpdate, steps the world once, then reports trigger contacts.
+//  4. Input is sampled and pointer events reach the user interface.
+//  5. Per-frame work: agents move, Update in execution order, due delayed
+//     calls, due routines, tweens, then animations are applied.
+//  6. LateUpdate.
+//  7. The load step: a requested scene replaces the active one; background loads advance.
+//  8. Drawing: the immediate-mode overlay; sound is mixed for the frame.
+//  9. End of frame: removals asked for now, end-of-frame routine waits, then memory.
 void Engine::RunFrame(double realDelta) {
   inFrame_ = true;
   time_.BeginFrame(realDelta);
   lifecycle_.RunStarts();
   RunPhysicsSteps();
+  SampleInput();
   RunFrameWork();
   lifecycle_.RunLateUpdate();
   RunLoadStep();
-  lifecycle_.RunGui();
+  Draw();
   EndFrame();
   inFrame_ = false;
 }
@@ -51,14 +56,24 @@ void Engine::RunPhysicsSteps() {
   while (time_.TakeFixedStep()) {
     time_.SetInFixedStep(true);
     lifecycle_.RunFixedUpdate();
+    physics_.Step(time_.fixedDeltaTime());
+    physics_.DispatchTriggers();
     time_.SetInFixedStep(false);
   }
 }
 
+void Engine::SampleInput() {
+  input_.Sample(time_);
+  eventSystem_.Update();
+}
+
 void Engine::RunFrameWork() {
+  navigation_.Update(time_.deltaTime());
   lifecycle_.RunUpdate();
   delayedCalls_.FireDue();
   routines_.ResumeDue();
+  tweens_.Update(time_.deltaTime());
+  animations_.Update(time_.deltaTime());
 }
 
 void Engine::RunLoadStep() {
@@ -78,6 +93,12 @@ void Engine::RunLoadStep() {
     }
   }
   std::erase_if(backgroundLoads_, [](const auto& load) { return load->done_; });
+}
+
+void Engine::Draw() {
+  overlay_.BeginFrame();
+  lifecycle_.RunGui();
+  audio_.Mix(time_.unscaledDeltaTime());
 }
 
 void Engine::EndFrame() {
@@ -175,6 +196,7 @@ void Engine::Activate(std::unique_ptr<Scene> scene) {
   activeScene_ = std::move(scene);
   activeScene_->live_ = true;
   for (GameObject* root : activeScene_->RootObjects()) lifecycle_.Refresh(*root);
+  navigation_.SceneActivated();
 }
 
 void Engine::Unload(Scene& scene) {

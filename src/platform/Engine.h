@@ -8,19 +8,32 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AnimationSystem.h"
+#include "platform/AppIdentity.h"
+#include "platform/AudioMixer.h"
 #include "platform/CloneContext.h"
 #include "platform/DelayedCalls.h"
+#include "platform/EventSystem.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/InstalledApps.h"
 #include "platform/Lifecycle.h"
+#include "platform/Navigation.h"
+#include "platform/Overlay.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/Random.h"
+#include "platform/Reachability.h"
 #include "platform/Ref.h"
 #include "platform/RoutineRunner.h"
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
 #include "platform/SceneLoad.h"
+#include "platform/Screen.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
 #include "platform/TimerQueue.h"
+#include "platform/TweenSystem.h"
+#include "platform/UrlOpener.h"
 
 namespace platform {
 
@@ -28,6 +41,7 @@ struct EngineSettings {
   SceneList scenes;
   std::filesystem::path dataFolder;
   std::uint32_t seed = 0;
+  std::filesystem::path streamingAssetsFolder;
 };
 
 /// The engine: it owns the scenes, the clock and the services, and runs
@@ -45,6 +59,20 @@ class Engine {
   SettingsStore& settings() { return settings_; }
   const SceneList& sceneList() const { return sceneList_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  const std::filesystem::path& streamingAssetsFolder() const { return streamingAssetsFolder_; }
+  PhysicsWorld& physics() { return physics_; }
+  Navigation& navigation() { return navigation_; }
+  AnimationSystem& animations() { return animations_; }
+  AudioMixer& audio() { return audio_; }
+  Input& input() { return input_; }
+  EventSystem& eventSystem() { return eventSystem_; }
+  TweenSystem& tweens() { return tweens_; }
+  Overlay& overlay() { return overlay_; }
+  Screen& screen() { return screen_; }
+  UrlOpener& urlOpener() { return urlOpener_; }
+  AppIdentity& appIdentity() { return appIdentity_; }
+  InstalledApps& installedApps() { return installedApps_; }
+  Reachability& reachability() { return reachability_; }
 
   // The frame
   /// Runs one frame that advances real time by `realDelta` seconds.
@@ -107,6 +135,12 @@ class Engine {
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   RoutineRunner& routines() { return routines_; }
 
+  // For services
+  /// Calls OnTriggerEnter or OnTriggerExit on the components of an active object.
+  void SendTrigger(GameObject& object, Collider& other, bool entered) {
+    lifecycle_.SendTrigger(object, other, entered);
+  }
+
  private:
   friend class Component;
   friend class GameObject;
@@ -115,8 +149,10 @@ class Engine {
 
   // Frame steps
   void RunPhysicsSteps();
+  void SampleInput();
   void RunFrameWork();
   void RunLoadStep();
+  void Draw();
   void EndFrame();
 
   void HierarchyChanged(GameObject& object);
@@ -137,6 +173,7 @@ class Engine {
 
   SceneList sceneList_;
   std::filesystem::path dataFolder_;
+  std::filesystem::path streamingAssetsFolder_;
   Time time_;
   Random random_;
   SettingsStore settings_;
@@ -144,6 +181,19 @@ class Engine {
   DelayedCalls delayedCalls_{time_};
   Lifecycle lifecycle_{routines_, delayedCalls_};
   TimerQueue<Ref<Object>> timedRemovals_;
+  Screen screen_;
+  Input input_;
+  UrlOpener urlOpener_;
+  AppIdentity appIdentity_;
+  InstalledApps installedApps_;
+  Reachability reachability_;
+  PhysicsWorld physics_{*this};
+  Navigation navigation_{*this};
+  AnimationSystem animations_;
+  AudioMixer audio_;
+  EventSystem eventSystem_{*this};
+  TweenSystem tweens_;
+  Overlay overlay_;
   std::vector<Ref<Object>> endOfFrameRemovals_;
 
   std::unique_ptr<Scene> activeScene_;

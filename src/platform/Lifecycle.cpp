@@ -159,6 +159,18 @@ void Lifecycle::RunQuit(const std::vector<GameObject*>& objects) {
   }
 }
 
+void Lifecycle::SendTrigger(GameObject& object, Collider& other, bool entered) {
+  if (!object.activeInHierarchy_) return;
+  for (Component* component : ComponentsOf(object)) {
+    if (!component->IsAlive()) continue;
+    if (entered) {
+      component->OnTriggerEnter(other);
+    } else {
+      component->OnTriggerExit(other);
+    }
+  }
+}
+
 void Lifecycle::Remove(GameObject& object) {
   if (!object.IsAlive()) return;
   std::vector<GameObject*> subtree{&object};

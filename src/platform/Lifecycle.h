@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Collider;
 class Component;
 class DelayedCalls;
 class GameObject;
@@ -34,6 +35,7 @@ class Lifecycle {
   void RunLateUpdate();
   void RunGui();
   void RunQuit(const std::vector<GameObject*>& objects);
+  void SendTrigger(GameObject& object, Collider& other, bool entered);
 
   /// OnDisable and OnDestroy for the subtree, then marks it removed.
   void Remove(GameObject& object);

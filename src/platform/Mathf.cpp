@@ -1,6 +1,7 @@
 #include "platform/Mathf.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 

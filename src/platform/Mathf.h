@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -51,7 +50,8 @@ class Mathf {
   static constexpr float Sign(float value) { return value >= 0.0f ? 1.0f : -1.0f; }
 
   /// Critically damped spring towards target that reaches it in roughly smoothTime
-  /// seconds without overshooting. velocity carries the spring state between calls.
+  /// seconds without overshooting, never faster than maxSpeed. velocity carries the
+  /// spring's state between calls; a non-positive deltaTime leaves everything as it is.
   static float SmoothDamp(float current, float target, float& velocity, float smoothTime,
                           float deltaTime, float maxSpeed = kInfinity);
 };

@@ -95,8 +95,7 @@ Vector3 Matrix4x4::MultiplyVector(Vector3 vector) const {
 
 Vector3 Matrix4x4::GetColumn(int column) const {
   assert(column >= 0 && column < 4);
-  const float* top = &m[column * 4];
-  return {top[0], top[1], top[2]};
+  return {(*this)(0, column), (*this)(1, column), (*this)(2, column)};
 }
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {

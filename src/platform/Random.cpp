@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
-// Value() keeps 24 bits, as many as a float's significand holds, so the steps are even.
-constexpr int kValueBits = 24;
-constexpr float kValueSteps = float((1u << kValueBits) - 1u);
+// Value() picks one of 2^24 + 1 evenly spaced floats from 0 to 1. Scaling by a power of two is
+// exact, so the result does not depend on how a compiler treats division.
+constexpr int kValueSteps = 1 << 24;
+constexpr float kValueStep = 1.0f / kValueSteps;
 
 }  // namespace
 
@@ -43,14 +44,14 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 float Random::Value() {
-  return float(engine_() >> (32 - kValueBits)) / kValueSteps;
+  return float(Range(0, kValueSteps + 1)) * kValueStep;
 }
 
 Quaternion Random::RotationUniform() {
   // Marsaglia: two points in the unit disc lifted onto the unit 3-sphere.
   Vector2 first = InsideUnitCircle();
   Vector2 second;
-  do {
+  do {  // the lift divides by its squared length
     second = InsideUnitCircle();
   } while (second == Vector2::Zero());
   float lift = std::sqrt((1.0f - first.SqrMagnitude()) / second.SqrMagnitude());

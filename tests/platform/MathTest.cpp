@@ -258,14 +258,25 @@ TEST(MathfTest, SmoothDampHonoursMaxSpeed) {
   EXPECT_GT(current, 0.0f);
 }
 
+TEST(MathfTest, SmoothDampDoesNotOvershootWhenArrivingFast) {
+  float current = 0.0f;
+  float velocity = 40.0f;  // rushing towards a target one metre away
+  for (int frame = 0; frame < 30; ++frame) {
+    current = Mathf::SmoothDamp(current, 1.0f, velocity, 0.3f, 0.1f);
+    ASSERT_LE(current, 1.0f) << "frame " << frame;
+  }
+  EXPECT_NEAR(current, 1.0f, 1e-3f);
+}
+
 TEST(MathfTest, SmoothDampIsStableForDegenerateSteps) {
-  float velocity = 0.0f;
-  EXPECT_EQ(Mathf::SmoothDamp(3.0f, 3.0f, velocity, 0.2f, 0.0f), 3.0f);
-  EXPECT_EQ(velocity, 0.0f);
+  float velocity = 2.0f;
+  EXPECT_EQ(Mathf::SmoothDamp(3.0f, 5.0f, velocity, 0.2f, 0.0f), 3.0f);
+  EXPECT_EQ(Mathf::SmoothDamp(3.0f, 5.0f, velocity, 0.2f, -0.1f), 3.0f);
+  EXPECT_EQ(velocity, 2.0f);
+  velocity = 0.0f;
   EXPECT_EQ(Mathf::SmoothDamp(3.0f, 3.0f, velocity, 0.2f, 1.0f / 60.0f), 3.0f);
   EXPECT_EQ(velocity, 0.0f);
-  // A huge step must land on the target, not fling past it.
-  velocity = 0.0f;
+  // A zero smooth time must still give a finite spring that lands on the target.
   EXPECT_NEAR(Mathf::SmoothDamp(0.0f, 1.0f, velocity, 0.0f, 10.0f), 1.0f, 1e-5f);
   EXPECT_TRUE(std::isfinite(velocity));
 }

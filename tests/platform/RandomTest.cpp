@@ -30,7 +30,7 @@ int Face(Vector3 v) {
 void ExpectSpreadOverFaces(const std::vector<Vector3>& directions) {
   std::array<int, 6> counts{};
   for (Vector3 v : directions) ++counts[Face(v)];
-  double expected = directions.size() / 6.0;
+  double expected = double(directions.size()) / 6.0;
   for (int face = 0; face < 6; ++face) {
     EXPECT_NEAR(counts[face], expected, 0.15 * expected) << "face " << face;
   }
@@ -71,7 +71,7 @@ TEST(RandomTest, MatchesTheReferenceMersenneTwister) {
   Random random(kSeed);
   for (int expected : {588, 757, 699, 738, 188}) EXPECT_EQ(random.Range(0, 1000), expected);
   for (int expected : {-2, -7, 1, -5, 2}) EXPECT_EQ(random.Range(-7, 3), expected);
-  for (float expected : {0.106062837f, 0.037353579f, 0.727240145f}) {
+  for (float expected : {0.106062829f, 0.0373535752f, 0.727240145f}) {
     EXPECT_EQ(random.Value(), expected);
   }
 }

@@ -1,0 +1,7 @@
+#include "platform/AnimationSystem.h"
+
+namespace platform {
+
+void AnimationSystem::Update(float) {}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/AudioMixer.h"
+
+namespace platform {
+
+void AudioMixer::Mix(double) {}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/Input.h"
+
+namespace platform {
+
+void Input::Sample(const Time&) {}
+
+}  // namespace platform

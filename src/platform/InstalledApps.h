@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+/// Which apps are installed on the device.
+class InstalledApps {};
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/Overlay.h"
+
+namespace platform {
+
+void Overlay::BeginFrame() {}
+
+}  // namespace platform

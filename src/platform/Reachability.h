@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+/// Whether the network can be reached.
+class Reachability {};
+
+}  // namespace platform

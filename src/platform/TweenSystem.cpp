@@ -1,0 +1,7 @@
+#include "platform/TweenSystem.h"
+
+namespace platform {
+
+void TweenSystem::Update(float) {}
+
+}  // namespace platform
