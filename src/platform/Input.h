@@ -1,15 +1,100 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Touch.h"
+#include "platform/Vector2.h"
+
 namespace platform {
 
 class Time;
 
-/// Named axes and buttons, keys and touches, fed by the window, on-screen
-/// controls or a script.
+/// Named axes and buttons ("Mouse X", "Horizontal", "Fire1", ...), keys,
+/// mouse buttons and touches. Every source (the window, on-screen touch
+/// controls, a script) feeds the same names; the game reads one state per
+/// frame, taken in at the frame's input step.
 class Input {
  public:
-  /// Takes in what arrived since the last frame.
+  using Feeder = std::function<void(Input& input, const Time& time)>;
+
+  // Reading, for the game.
+  /// A held axis value plus what moved this frame (mouse motion, wheel).
+  float GetAxis(std::string_view name) const;
+  bool GetButton(std::string_view name) const { return Held(buttons_, name); }
+  bool GetButtonDown(std::string_view name) const { return Pressed(buttons_, name); }
+  bool GetButtonUp(std::string_view name) const { return Released(buttons_, name); }
+  bool GetKey(std::string_view key) const { return Held(keys_, key); }
+  bool GetKeyDown(std::string_view key) const { return Pressed(keys_, key); }
+  bool GetKeyUp(std::string_view key) const { return Released(keys_, key); }
+  bool GetMouseButton(int button) const { return Held(buttons_, MouseName(button)); }
+  bool GetMouseButtonDown(int button) const { return Pressed(buttons_, MouseName(button)); }
+  bool GetMouseButtonUp(int button) const { return Released(buttons_, MouseName(button)); }
+  /// Pixels from the bottom-left corner.
+  Vector2 mousePosition() const { return mousePosition_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  /// The touch at that index, or null (with a log line) when there is none.
+  const Touch* GetTouch(int index) const;
+  const std::vector<Touch>& touches() const { return touches_; }
+
+  // Feeding, for input sources. Held axes change at once; everything else
+  // takes effect at the next Sample.
+  /// Sets an axis that holds its value until set again (a stick, a key pair).
+  void SetAxis(std::string_view name, float value) { heldAxes_[std::string(name)] = value; }
+  /// Adds to an axis that counts motion within one frame (mouse, wheel).
+  void AddAxisMotion(std::string_view name, float delta) {
+    pendingMotion_[std::string(name)] += delta;
+  }
+  void SetButton(std::string_view name, bool down) { Queue(Kind::Button, std::string(name), down); }
+  void SetKey(std::string_view key, bool down) { Queue(Kind::Key, std::string(key), down); }
+  void SetMouseButton(int button, bool down) { SetButton(MouseName(button), down); }
+  void SetMousePosition(Vector2 position) { pendingMousePosition_ = position; }
+  void SetTouches(std::vector<Touch> touches) { pendingTouches_ = std::move(touches); }
+  /// A source polled at the start of every Sample, before the state is taken in.
+  void AddFeeder(Feeder feeder) { feeders_.push_back(std::move(feeder)); }
+
+  /// The frame's input step: polls the feeders, then makes what arrived the
+  /// state of this frame. A press and a release that arrive between two
+  /// frames read as down on one frame and up on the next, never lost.
   void Sample(const Time& time);
+
+ private:
+  enum class Kind { Button, Key };
+  struct Change {
+    Kind kind;
+    std::string name;
+    bool down;
+  };
+  struct State {
+    bool held = false;
+    bool pressed = false;   // went down this frame
+    bool released = false;  // went up this frame
+  };
+  using States = std::map<std::string, State, std::less<>>;
+
+  static std::string MouseName(int button) { return "mouse " + std::to_string(button); }
+  static bool Held(const States& states, std::string_view name);
+  static bool Pressed(const States& states, std::string_view name);
+  static bool Released(const States& states, std::string_view name);
+  void Queue(Kind kind, std::string name, bool down) {
+    pending_.push_back({kind, std::move(name), down});
+  }
+  void ApplyChanges();
+
+  std::vector<Feeder> feeders_;
+  std::vector<Change> pending_;
+  std::map<std::string, float, std::less<>> heldAxes_;
+  std::map<std::string, float, std::less<>> pendingMotion_;
+  std::map<std::string, float, std::less<>> frameMotion_;
+  States buttons_;
+  States keys_;
+  Vector2 mousePosition_;
+  Vector2 pendingMousePosition_;
+  std::vector<Touch> touches_;
+  std::vector<Touch> pendingTouches_;
 };
 
 }  // namespace platform
