@@ -52,8 +52,14 @@ TweenHandle TweenSystem::Start(Transform& transform, Goal goal, Vector3 target, 
   }
   const Key key{&transform, PropertyOf(goal)};
   const std::uint64_t id = nextId_++;
-  Tween tween{Ref<Transform>(transform), goal,    transform.position(),   transform.rotation(),
-              target,                    seconds, /*elapsed=*/0,          id,
+  Tween tween{Ref<Transform>(transform),
+              goal,
+              transform.position(),
+              transform.rotation(),
+              target,
+              seconds,
+              /*elapsed=*/0,
+              id,
               std::move(onComplete)};
   const TweenHandle handle(&transform, static_cast<int>(key.property), id);
   if (!(seconds > 0)) {  // NaN too
@@ -117,8 +123,8 @@ bool TweenSystem::Advance(Tween& tween, Transform& transform, double deltaTime) 
   const bool done = tween.elapsed + kEndSlack >= tween.duration;
   const float progress = done ? 1.0f : EaseOut(static_cast<float>(tween.elapsed / tween.duration));
   if (tween.goal == Goal::Point) {
-    transform.SetPosition(done ? tween.target
-                               : Vector3::LerpUnclamped(tween.startPosition, tween.target, progress));
+    transform.SetPosition(
+        done ? tween.target : Vector3::LerpUnclamped(tween.startPosition, tween.target, progress));
   } else {
     const Quaternion end = EndRotation(tween, transform);
     transform.SetRotation(done ? end : Quaternion::Slerp(tween.startRotation, end, progress));

@@ -104,7 +104,7 @@ class TweenSystem {
   static bool Advance(Tween& tween, Transform& transform, double deltaTime);
 
   std::unordered_map<Key, Tween, KeyHash> tweens_;
-  std::vector<Key> finished_;           // reused between updates
+  std::vector<Key> finished_;          // reused between updates
   std::vector<Callback> completions_;  // run after the pass: they may start tweens
   std::uint64_t nextId_ = 1;
 };

@@ -98,7 +98,8 @@ TEST_F(InputTest, FingersRestWhenNotFedAgainAndLiftedOnesGoAFrameLater) {
   ASSERT_EQ(input.touchCount(), 2);
   EXPECT_EQ(input.GetTouch(1)->fingerId, 2);
 
-  input.SetTouches({{1, {15, 20}, {5, 0}, TouchPhase::Moved}, {2, {30, 40}, {}, TouchPhase::Ended}});
+  input.SetTouches(
+      {{1, {15, 20}, {5, 0}, TouchPhase::Moved}, {2, {30, 40}, {}, TouchPhase::Ended}});
   Frame();
   EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
   EXPECT_EQ(input.touches()[1].phase, TouchPhase::Ended);

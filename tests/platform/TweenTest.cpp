@@ -178,7 +178,9 @@ TEST_F(TweenTest, KilledTweensStopWhereTheyAreAndBadGoalsAreRefused) {
 }
 
 TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
-  tweens().MoveTo(transform, {1, 0, 0}, 0.25f, [&] { tweens().MoveTo(transform, {1, 1, 0}, 0.25f); });
+  tweens().MoveTo(transform, {1, 0, 0}, 0.25f, [&] {
+    tweens().MoveTo(transform, {1, 1, 0}, 0.25f);
+  });
   test.Frames(15);
   EXPECT_EQ(transform.position(), (Vector3{1, 0, 0}));
   EXPECT_EQ(tweens().runningCount(), 1u);
