@@ -17,10 +17,6 @@ InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<void()> o
     : script_(std::make_shared<const InputScript>(std::move(script))), onQuit_(std::move(onQuit)) {
 }
 
-bool InputScriptPlayer::finished() const {
-  return next_ >= script_->commands().size() && tapsToLift_.empty();
-}
-
 void InputScriptPlayer::operator()(Input& input, const Time& time) {
   std::vector<Touch> touches;
   for (Touch& touch : std::exchange(tapsToLift_, {})) {

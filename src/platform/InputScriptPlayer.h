@@ -23,8 +23,6 @@ class InputScriptPlayer {
 
   /// The feeder call.
   void operator()(Input& input, const Time& time);
-  /// Every command has been applied and every tap lifted.
-  bool finished() const;
 
  private:
   void Apply(const InputCommand& command, Input& input, std::vector<Touch>& touches);
