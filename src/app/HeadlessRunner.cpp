@@ -49,7 +49,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   std::optional<platform::InputScript> script = LoadScript(options);
   if (!script) return 2;
   platform::Engine engine(
-      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed});
+      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed, {}});
   if (options.inputScript) {
     engine.input().AddFeeder(
         platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));
