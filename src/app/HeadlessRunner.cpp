@@ -6,6 +6,8 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
+#include "platform/InputScript.h"
+#include "platform/InputScriptPlayer.h"
 #include "platform/Log.h"
 
 namespace app {
@@ -23,6 +25,19 @@ std::optional<int> SceneIndex(const std::string& scene, const platform::SceneLis
   return scenes.IndexOf(scene);
 }
 
+// The script, or nullopt with its faults logged; no script asked for gives an empty one.
+std::optional<platform::InputScript> LoadScript(const HeadlessOptions& options) {
+  if (!options.inputScript) return platform::InputScript();
+  std::vector<std::string> errors;
+  std::optional<platform::InputScript> script =
+      platform::InputScript::Load(*options.inputScript, &errors);
+  if (!script) {
+    platform::Log::Write(fmt::format("Input script '{}' refused:", options.inputScript->string()));
+    for (const std::string& error : errors) platform::Log::Write("  " + error);
+  }
+  return script;
+}
+
 }  // namespace
 
 int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scenes) {
@@ -31,8 +46,14 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
     platform::Log::Write(fmt::format("No scene '{}' in the build list", options.scene));
     return 2;
   }
+  std::optional<platform::InputScript> script = LoadScript(options);
+  if (!script) return 2;
   platform::Engine engine(
-      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed});
+      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed, {}});
+  if (options.inputScript) {
+    engine.input().AddFeeder(
+        platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));
+  }
   engine.LoadSceneNow(*start);
 
   const double limit = options.seconds.value_or(options.frames ? 0 : kDefaultSeconds);

@@ -15,14 +15,16 @@ struct HeadlessOptions {
   std::optional<double> seconds;       // or after this much simulated real time
   std::uint32_t seed = 1;
   std::optional<std::filesystem::path> dataFolder;
-  std::string scene;  // name or build index; empty: index 0
+  std::string scene;                                 // name or build index; empty: index 0
+  std::optional<std::filesystem::path> inputScript;  // scripted input, played in real time
 };
 
 /// Runs the game's scenes without a window on a simulated clock until the
 /// game quits or the frame or time limit is reached.
 class HeadlessRunner {
  public:
-  /// Returns the process exit code: 0 for a normal end, 2 for a bad scene.
+  /// Returns the process exit code: 0 for a normal end, 2 for a bad scene or
+  /// an input script that does not parse (its faults are logged).
   static int Run(const HeadlessOptions& options, platform::SceneList scenes);
 };
 

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", dataFolder,
                  "Folder for saved progress (default: $SNIPER_DATA_DIR, then the XDG data home)");
   cli.add_option("--scene", options.scene, "Scene to start, by name or build index");
+  cli.add_option("--input", options.inputScript,
+                 "Input script to play (see the README's \"Input scripts\")");
   CLI11_PARSE(cli, argc, argv);
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
 

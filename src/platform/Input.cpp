@@ -47,11 +47,29 @@ const Touch* Input::GetTouch(int index) const {
 }
 
 void Input::Sample(const Time& time) {
-  for (const Feeder& feeder : feeders_) feeder(*this, time);
+  for (std::size_t i = 0; i < feeders_.size(); ++i) feeders_[i](*this, time);
   frameMotion_ = std::exchange(pendingMotion_, {});
+  for (auto& [name, value] : std::exchange(pendingAxes_, {})) heldAxes_[name] = value;
   mousePosition_ = pendingMousePosition_;
-  touches_ = pendingTouches_;
+  lookTarget_ = pendingLookTarget_;
+  TakeInTouches();
   ApplyChanges();
+}
+
+void Input::TakeInTouches() {
+  if (std::exchange(touchesFed_, false)) {
+    touches_ = std::move(pendingTouches_);
+    pendingTouches_.clear();
+    return;
+  }
+  // A source reports fingers when they change; the rest of the time they rest.
+  std::erase_if(touches_, [](const Touch& touch) {
+    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+  });
+  for (Touch& touch : touches_) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = {};
+  }
 }
 
 void Input::ApplyChanges() {
@@ -62,12 +80,14 @@ void Input::ApplyChanges() {
   std::set<std::pair<Kind, std::string>> changed;
   for (Change& change : pending_) {
     // A second change of the same control waits a frame so that each edge is seen.
-    if (!changed.insert({change.kind, change.name}).second) {
+    std::pair<Kind, std::string> control{change.kind, change.name};
+    if (changed.contains(control)) {
       later.push_back(std::move(change));
       continue;
     }
     State& state = (change.kind == Kind::Button ? buttons_ : keys_)[change.name];
-    if (state.held == change.down) continue;
+    if (state.held == change.down) continue;  // a repeat must not hold back the next edge
+    changed.insert(std::move(control));
     state.held = change.down;
     state.pressed = change.down;
     state.released = !change.down;

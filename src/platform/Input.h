@@ -1,13 +1,16 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Touch.h"
 #include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace platform {
 
@@ -39,11 +42,13 @@ class Input {
   /// The touch at that index, or null (with a log line) when there is none.
   const Touch* GetTouch(int index) const;
   const std::vector<Touch>& touches() const { return touches_; }
+  /// A world point the look controller turns the view to, while one is set.
+  const std::optional<Vector3>& lookTarget() const { return lookTarget_; }
 
-  // Feeding, for input sources. Held axes change at once; everything else
-  // takes effect at the next Sample.
+  // Feeding, for input sources. Everything takes effect at the next Sample,
+  // so that every reader sees the same state for the whole frame.
   /// Sets an axis that holds its value until set again (a stick, a key pair).
-  void SetAxis(std::string_view name, float value) { heldAxes_[std::string(name)] = value; }
+  void SetAxis(std::string_view name, float value) { pendingAxes_[std::string(name)] = value; }
   /// Adds to an axis that counts motion within one frame (mouse, wheel).
   void AddAxisMotion(std::string_view name, float delta) {
     pendingMotion_[std::string(name)] += delta;
@@ -52,7 +57,14 @@ class Input {
   void SetKey(std::string_view key, bool down) { Queue(Kind::Key, std::string(key), down); }
   void SetMouseButton(int button, bool down) { SetButton(MouseName(button), down); }
   void SetMousePosition(Vector2 position) { pendingMousePosition_ = position; }
-  void SetTouches(std::vector<Touch> touches) { pendingTouches_ = std::move(touches); }
+  /// The fingers of the next frame. Fingers not fed again carry on as stationary,
+  /// and ended or cancelled ones are gone a frame later.
+  void SetTouches(std::vector<Touch> touches) {
+    pendingTouches_ = std::move(touches);
+    touchesFed_ = true;
+  }
+  /// Null clears it.
+  void SetLookTarget(std::optional<Vector3> point) { pendingLookTarget_ = point; }
   /// A source polled at the start of every Sample, before the state is taken in.
   void AddFeeder(Feeder feeder) { feeders_.push_back(std::move(feeder)); }
 
@@ -83,10 +95,12 @@ class Input {
     pending_.push_back({kind, std::move(name), down});
   }
   void ApplyChanges();
+  void TakeInTouches();
 
-  std::vector<Feeder> feeders_;
+  std::deque<Feeder> feeders_;  // a deque: a feeder may add another while it runs
   std::vector<Change> pending_;
   std::map<std::string, float, std::less<>> heldAxes_;
+  std::map<std::string, float, std::less<>> pendingAxes_;
   std::map<std::string, float, std::less<>> pendingMotion_;
   std::map<std::string, float, std::less<>> frameMotion_;
   States buttons_;
@@ -95,6 +109,9 @@ class Input {
   Vector2 pendingMousePosition_;
   std::vector<Touch> touches_;
   std::vector<Touch> pendingTouches_;
+  bool touchesFed_ = false;
+  std::optional<Vector3> lookTarget_;
+  std::optional<Vector3> pendingLookTarget_;
 };
 
 }  // namespace platform

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/HeadlessRunner.h"
+
+#include <fstream>
+
 #include "platform/LogCapture.h"
 #include "scenes/BuildList.h"
 #include "support/TestEngine.h"
@@ -40,6 +43,40 @@ TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
   EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
   std::filesystem::remove_all(*options.dataFolder);
+}
+
+// A run that plays an input script from a file of its own.
+class ScriptedRunTest : public testing::Test {
+ protected:
+  ScriptedRunTest() {
+    options.dataFolder = testing_support::MakeTempFolder();
+    options.inputScript = *options.dataFolder / "input.txt";
+  }
+  ~ScriptedRunTest() override { std::filesystem::remove_all(*options.dataFolder); }
+  int Run(std::string_view script) {
+    std::ofstream(*options.inputScript) << script;
+    return HeadlessRunner::Run(options, scenes::BuildList::Make());
+  }
+
+  HeadlessOptions options;
+  platform::LogCapture log;
+};
+
+TEST_F(ScriptedRunTest, AScriptThatQuitsAtOneSecondEndsTheRunThere) {
+  EXPECT_EQ(Run("# stop early\n0.5 press Fire1\n0.6 release Fire1\n1.0 quit\n"), 0);
+  EXPECT_TRUE(log.Contains("Headless run ended after 60 frames, 1.00 s"));
+}
+
+TEST_F(ScriptedRunTest, AScriptThatDoesNotParseStopsTheRunWithItsFaults) {
+  EXPECT_EQ(Run("0.5 press Fire1\n1.0 fly\n2 axis Horizontal 9\n"), 2);
+  EXPECT_TRUE(log.Contains("refused"));
+  EXPECT_TRUE(log.Contains("line 2: unknown command 'fly'"));
+  EXPECT_TRUE(log.Contains("line 3: axis value 9 is outside -1 to 1"));
+  EXPECT_FALSE(log.Contains("Headless run ended")) << "the game never started";
+
+  options.inputScript = *options.dataFolder / "missing.txt";
+  EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
+  EXPECT_TRUE(log.Contains("cannot open the input script"));
 }
 
 }  // namespace
