@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "BenchEngine.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ class Ticker : public platform::Cloneable<Ticker> {
 };
 
 void RunWithPendingCalls(benchmark::State& state, float delay) {
-  platform::Engine engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1});
+  platform::Engine engine(BenchEngineSettings());
   platform::GameObject& object = engine.CreateObject("Tickers");
   for (int i = 0; i < kComponents; ++i) {
     auto& ticker = object.AddComponent<Ticker>(delay);

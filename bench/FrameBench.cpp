@@ -4,13 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "BenchEngine.h"
 
 namespace {
-
-std::filesystem::path BenchFolder() {
-  return std::filesystem::temp_directory_path() / "sniper-bench";
-}
 
 class EmptyUpdate : public platform::Cloneable<EmptyUpdate> {
  public:
@@ -20,7 +16,7 @@ class EmptyUpdate : public platform::Cloneable<EmptyUpdate> {
 // A frame of the engine with N components whose per-frame hook does nothing:
 // the cost of dispatch itself.
 void BM_FrameEmptyHooks(benchmark::State& state) {
-  platform::Engine engine({{}, BenchFolder(), 1});
+  platform::Engine engine(BenchEngineSettings());
   for (int64_t i = 0; i < state.range(0); ++i) {
     engine.CreateObject("Object").AddComponent<EmptyUpdate>();
   }

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/Engine.h"
+#include "BenchEngine.h"
 #include "platform/InputScript.h"
 
 namespace {
@@ -11,7 +11,7 @@ namespace {
 // Objects that each restart a look and a move tween every frame, as the gun
 // inspection camera does, then one tween step.
 void BM_TweenRestartEveryFrame(benchmark::State& state) {
-  platform::Engine engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1, {}});
+  platform::Engine engine(BenchEngineSettings());
   std::vector<platform::Transform*> transforms;
   for (int i = 0; i < state.range(0); ++i) {
     transforms.push_back(&engine.CreateObject("Camera").transform());

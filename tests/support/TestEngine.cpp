@@ -15,8 +15,11 @@ std::filesystem::path MakeTempFolder() {
 }
 
 TestEngine::TestEngine(platform::SceneList scenes, std::uint32_t seed) : folder_(MakeTempFolder()) {
-  engine_ = std::make_unique<platform::Engine>(
-      platform::EngineSettings{std::move(scenes), folder_, seed});
+  platform::EngineSettings settings;
+  settings.scenes = std::move(scenes);
+  settings.dataFolder = folder_;
+  settings.seed = seed;
+  engine_ = std::make_unique<platform::Engine>(std::move(settings));
 }
 
 TestEngine::~TestEngine() {
