@@ -60,10 +60,11 @@ void Slider::FollowPointer(Vector2 position) {
   SetNormalizedValue((position.x - rect.x) / rect.width);
 }
 
+// Rounding comes first so that the value never leaves the range: with bounds
+// that are not whole, the range wins over wholeness.
 float Slider::Fitted(float value) const {
-  const float clamped =
-      std::clamp(value, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
-  return wholeNumbers_ ? std::round(clamped) : clamped;
+  const float rounded = wholeNumbers_ ? std::round(value) : value;
+  return std::clamp(rounded, std::min(minValue_, maxValue_), std::max(minValue_, maxValue_));
 }
 
 void Slider::Apply(float value) {

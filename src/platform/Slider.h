@@ -18,7 +18,7 @@ class Slider : public Cloneable<Slider, Selectable> {
   void SetMinValue(float minValue);
   float maxValue() const { return maxValue_; }
   void SetMaxValue(float maxValue);
-  /// Values are rounded to whole numbers.
+  /// Values are rounded to whole numbers (halves away from zero).
   bool wholeNumbers() const { return wholeNumbers_; }
   void SetWholeNumbers(bool wholeNumbers);
 
