@@ -20,7 +20,7 @@ enum class CanvasScaleMode {
 /// screen-space overlay). Canvases with a higher sorting order are drawn
 /// later, on top. A canvas inside another canvas's hierarchy is part of that
 /// one: its own sorting and scaling are not used.
-class Canvas : public Cloneable<Canvas> {
+class Canvas final : public Cloneable<Canvas> {
  public:
   // Scene-set fields
   int sortingOrder = 0;

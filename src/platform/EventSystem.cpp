@@ -1,6 +1,8 @@
 #include "platform/EventSystem.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
@@ -11,6 +13,18 @@
 namespace platform {
 
 namespace {
+
+// The walk looks up these two on every object; an exact type check is far
+// cheaper than dynamic_cast and is right because the classes are final.
+template <class T>
+T* Find(const GameObject& object) {
+  static_assert(std::is_final_v<T>);
+  for (const auto& component : object.components()) {
+    if (typeid(*component) == typeid(T) && component->IsAlive())
+      return static_cast<T*>(component.get());
+  }
+  return nullptr;
+}
 
 bool CatchesPointer(const GameObject& object) {
   for (const auto& component : object.components()) {
@@ -23,7 +37,7 @@ bool CatchesPointer(const GameObject& object) {
 }
 
 bool IsDisabledCanvas(const GameObject& object) {
-  const Canvas* canvas = object.GetComponent<Canvas>();
+  const Canvas* canvas = Find<Canvas>(object);
   return canvas && !canvas->enabled();
 }
 
@@ -31,7 +45,7 @@ bool IsDisabledCanvas(const GameObject& object) {
 // children are tried last to first, then the object itself. Rectangles and the
 // point are in canvas units; `inherited` is the nearest rectangle above.
 GameObject* TopmostAt(GameObject& object, const Rect& inherited, Vector2 point, bool isRoot) {
-  const RectLayout* layout = object.GetComponent<RectLayout>();
+  const RectLayout* layout = Find<RectLayout>(object);
   const Rect rect = layout && !isRoot ? layout->PlaceIn(inherited) : inherited;
   const std::vector<Transform*>& children = object.transform().children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {

@@ -12,7 +12,7 @@ namespace platform {
 /// anchor point plus `anchoredPosition`, and `sizeDelta` is the size beyond the
 /// anchors' span. Values are in canvas units. The parent is the nearest
 /// RectLayout above; at the root canvas, or with none, it is the screen.
-class RectLayout : public Cloneable<RectLayout> {
+class RectLayout final : public Cloneable<RectLayout> {
  public:
   // Scene-set fields
   Vector2 anchorMin{0.5f, 0.5f};
