@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +62,10 @@ struct CoverCase {
   std::function<void(GameObject& cover)> setup;  // the cover has an Image and lies above
   bool buttonBelowClicks;
 };
+
+void PrintTo(const CoverCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ButtonCoverTest : public ButtonTest, public testing::WithParamInterface<CoverCase> {};
 

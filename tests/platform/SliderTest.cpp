@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 #include "UiFixture.h"
@@ -35,6 +37,10 @@ struct SetCase {
   float expected;
   bool fires;
 };
+
+void PrintTo(const SetCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SliderSetTest : public SliderTest, public testing::WithParamInterface<SetCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@ struct SizeTagCase {
   std::string text;
   Runs expected;  // at base size 14
 };
+
+void PrintTo(const SizeTagCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class SizeTagTest : public testing::TestWithParam<SizeTagCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiFixture.h"
 #include "platform/Canvas.h"
 #include "platform/RectLayout.h"
@@ -22,6 +24,10 @@ struct LayoutCase {
   Vector2 anchoredPosition;
   Rect expected;  // on the 1280 x 720 screen
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class RectLayoutOnScreenTest : public testing::TestWithParam<LayoutCase> {};
 
