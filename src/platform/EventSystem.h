@@ -54,7 +54,9 @@ class EventSystem {
   std::vector<Canvas*> CanvasesInDrawOrder() const;
 
   // Registration, for canvases
+  /// From the canvas's OnEnable; a canvas enabled again moves to the top of its sorting order.
   void AddCanvas(Canvas& canvas);
+  /// From the canvas's OnDisable.
   void RemoveCanvas(Canvas& canvas);
 
  private:

@@ -31,6 +31,7 @@ class Overlay {
   // Drawing, from OnGUI hooks
   /// Records a label for this frame. Outside the OnGUI pass it is logged and ignored.
   void Label(Rect rect, std::string_view text, const GuiStyle& style = {});
+  /// The screen's size in pixels.
   int screenWidth() const;
   int screenHeight() const;
 

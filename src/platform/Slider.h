@@ -14,8 +14,10 @@ class Slider : public Cloneable<Slider, Selectable> {
   UiEvent<float> onValueChanged;
 
   // Range; a change re-clamps the value, which may notify.
+  /// The value at the left end.
   float minValue() const { return minValue_; }
   void SetMinValue(float minValue);
+  /// The value at the right end.
   float maxValue() const { return maxValue_; }
   void SetMaxValue(float maxValue);
   /// Values are rounded to whole numbers (halves away from zero).
@@ -23,11 +25,13 @@ class Slider : public Cloneable<Slider, Selectable> {
   void SetWholeNumbers(bool wholeNumbers);
 
   // Value
+  /// Always inside the range.
   float value() const { return value_; }
   /// Clamps into the range (and rounds, with wholeNumbers); not a number is logged and ignored.
   void SetValue(float value);
   /// Where the value lies from minValue (0) to maxValue (1).
   float normalizedValue() const;
+  /// Sets the value that far along the range; the fraction is clamped to 0 to 1.
   void SetNormalizedValue(float fraction);
 
  private:

@@ -219,3 +219,31 @@ TEST_F(ButtonTest, PointerOverUiOnlyWhilePressingOverACatcher) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonCopyTest, CopyOfATemplateDialogClicksAndTheTemplateNever) {
+  testing_support::TestEngine test;
+  platform::GameObject& dialog = test->activeScene().CreateTemplate("Dialog");
+  dialog.AddComponent<platform::RectLayout>();
+  dialog.AddComponent<platform::Canvas>();
+  platform::GameObject& ok = dialog.scene().CreateObject("Ok", &dialog.transform());
+  ok.AddComponent<platform::RectLayout>();  // 100 x 100 at the centre
+  int clicks = 0;
+  ok.AddComponent<Button>().onClick.AddListener([&] { ++clicks; });
+
+  auto click = [&] {
+    test->input().SetMousePosition({640, 360});
+    test->input().SetMouseButton(0, true);
+    test.Frames(1);
+    test->input().SetMouseButton(0, false);
+    test.Frames(1);
+  };
+  click();
+  EXPECT_EQ(clicks, 0) << "templates are never active";
+  test->Instantiate(dialog, {}, platform::Quaternion::Identity());
+  click();
+  EXPECT_EQ(clicks, 1) << "the copy kept its listener and its canvas registered";
+}
+
+}  // namespace
