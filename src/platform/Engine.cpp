@@ -98,6 +98,7 @@ void Engine::RunLoadStep() {
 void Engine::Draw() {
   overlay_.BeginFrame();
   lifecycle_.RunGui();
+  overlay_.EndFrame();
   audio_.Mix(time_.unscaledDeltaTime());
 }
 

@@ -193,7 +193,7 @@ class Engine {
   AudioMixer audio_;
   EventSystem eventSystem_{*this};
   TweenSystem tweens_;
-  Overlay overlay_;
+  Overlay overlay_{screen_};
   std::vector<Ref<Object>> endOfFrameRemovals_;
 
   std::unique_ptr<Scene> activeScene_;
