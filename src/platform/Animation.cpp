@@ -39,7 +39,7 @@ AnimationState* Animation::State(std::string_view name) {
 
 bool Animation::Play(PlayMode mode) {
   if (!clip) {
-    Log::Write("Animation on '" + gameObject().name() + "' has no default clip to play");
+    ReportOnce("has no default clip to play");
     return false;
   }
   const auto& states = player_.states();
@@ -100,12 +100,15 @@ void Animation::Animate(float deltaTime) {
 
 AnimationState* Animation::Resolve(std::string_view name) {
   if (AnimationState* state = player_.Find(name)) return state;
-  if (std::find(reportedNames_.begin(), reportedNames_.end(), name) == reportedNames_.end()) {
-    reportedNames_.emplace_back(name);
-    Log::Write("Animation on '" + gameObject().name() + "' has no clip '" + std::string(name) +
-               "'");
-  }
+  ReportOnce("has no clip '" + std::string(name) + "'");
   return nullptr;
+}
+
+void Animation::ReportOnce(std::string fault) {
+  // Game code asks for the same missing clip every frame.
+  if (std::find(reported_.begin(), reported_.end(), fault) != reported_.end()) return;
+  Log::Write("Animation on '" + gameObject().name() + "' " + fault);
+  reported_.push_back(std::move(fault));
 }
 
 }  // namespace platform

@@ -75,9 +75,10 @@ class Animation : public Cloneable<Animation>, private Animated {
   void OnDisable() override;
   void Animate(float deltaTime) override;
   AnimationState* Resolve(std::string_view name);
+  void ReportOnce(std::string fault);
 
   AnimationPlayer player_;
-  std::vector<std::string> reportedNames_;
+  std::vector<std::string> reported_;
   bool registered_ = false;
 };
 

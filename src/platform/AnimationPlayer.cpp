@@ -93,7 +93,7 @@ float ClipTime(const AnimationState& state, double time) {
 }
 
 // Collects the running times in the step from `from` to `to` at which a
-// point recurs every `period` seconds (once, for a period of 0), starting at
+// point recurs every `period` seconds (once, for a period of 0) around
 // `base`. The step excludes `from` unless `withFrom`, and includes `to`.
 class CrossingWindow {
  public:
@@ -108,7 +108,8 @@ class CrossingWindow {
     }
     const double low = std::min(from_, to_);
     const double high = std::max(from_, to_);
-    const long first = std::max(0L, PassNumber(std::ceil((low - base) / period)) - 1);
+    // Passes before time 0 count too: a looping clip played backwards goes there.
+    const long first = PassNumber(std::ceil((low - base) / period)) - 1;
     const long last =
         std::min(PassNumber(std::floor((high - base) / period)) + 1, first + kMaxPassesPerFrame);
     for (long k = first; k <= last; ++k) {

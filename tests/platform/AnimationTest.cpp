@@ -56,10 +56,13 @@ class FireCounter : public platform::Cloneable<FireCounter> {
   }
   void fireOn() {
     ++calls;
-    if (removeOnCall) engine().RemoveNow(gameObject());
+    if (callsAfterRemoval) {
+      ++*callsAfterRemoval;
+      engine().RemoveNow(gameObject());
+    }
   }
   int calls = 0;
-  bool removeOnCall = false;
+  int* callsAfterRemoval = nullptr;  // set: each call removes the object
 };
 
 // A rifle object with a "Bolt" child and an animation.
@@ -220,6 +223,7 @@ struct EventCase {
   int frames;
   double frameSeconds;
   int calls;
+  float speed = 1;
 };
 
 class AnimationEventTest : public testing::TestWithParam<EventCase> {};
@@ -232,6 +236,7 @@ TEST_P(AnimationEventTest, CallsItsOperationOncePerPass) {
   auto clip = Hold("fire", 0, c.length, c.wrap);
   clip->AddEvent({c.eventTime, "fireOn"});
   rifle.animation.AddClip(clip, "fire");
+  rifle.animation["fire"]->SetSpeed(c.speed);
   rifle.animation.Play("fire");
   test.Frames(c.frames, c.frameSeconds);
   EXPECT_EQ(counter.calls, c.calls);
@@ -247,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EventCase{"EachLoopAtItsStart", WrapMode::Loop, 1, 0, 192, 1.0 / 60, 4},
                     EventCase{"BothWaysOfPingPong", WrapMode::PingPong, 1, 0.25f, 150, 1.0 / 60, 3},
                     EventCase{"SkippedOverOnce", WrapMode::Once, 0.2f, 0.1f, 1, 1.0 / 3, 1},
-                    EventCase{"LoopsSkippedOver", WrapMode::Loop, 0.2f, 0.1f, 1, 1.0 / 3, 2}),
+                    EventCase{"LoopsSkippedOver", WrapMode::Loop, 0.2f, 0.1f, 1, 1.0 / 3, 2},
+                    EventCase{"LoopPlayedBackwards", WrapMode::Loop, 1, 0.5f, 100, 1.0 / 60, 2,
+                              -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnimationEventTest, ReachesTheFirstComponentWithTheOperation) {
@@ -280,16 +287,16 @@ TEST(AnimationEventTest, UnknownOperationIsLoggedOnce) {
 TEST(AnimationEventTest, RemovingTheObjectFromAnEventEndsThePass) {
   TestEngine test;
   Rifle rifle(test);
+  int calls = 0;
   auto& counter = rifle.object.AddComponent<FireCounter>();
-  counter.removeOnCall = true;
+  counter.callsAfterRemoval = &calls;
   auto clip = Hold("fire", 0, 0.05f, WrapMode::Loop);
   clip->AddEvent({0.01f, "fireOn"});
   rifle.animation.AddClip(clip, "fire");
   rifle.animation.Play("fire");
-  platform::Ref<FireCounter> ref(counter);
   test.Frames(1, 1.0 / 3);  // six passes in one frame
-  EXPECT_FALSE(ref);
-  test.Frames(3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(test->Find("Rifle"), nullptr);
 }
 
 // Curves and the pose
