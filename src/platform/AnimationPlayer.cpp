@@ -267,36 +267,14 @@ void AnimationPlayer::Advance(float deltaTime, Component& owner) {
 void AnimationPlayer::AdvanceState(AnimationState& state, float deltaTime, Component& owner) {
   // Held for the events below, in case one of them gives the state another clip.
   const std::shared_ptr<const AnimationClip> clip = state.clip_;
-  const double length = clip->length();
   const double from = state.time_;
-  const double to = from + static_cast<double>(deltaTime) * state.speed_;
-  state.time_ = to;
-
-  std::vector<Crossing> crossings;
-  if (!clip->events().empty()) {
-    const CrossingWindow window(from, to, state.atPassStart_);
-    const bool wraps = length > 0 && state.wrapMode_ != WrapMode::Once &&
-                       state.wrapMode_ != WrapMode::ClampForever;
-    const double period = !wraps ? 0 : state.wrapMode_ == WrapMode::Loop ? length : 2 * length;
-    for (std::size_t i = 0; i < clip->events().size(); ++i) {
-      const double at = std::clamp(static_cast<double>(clip->events()[i].time), 0.0, length);
-      auto add = [&crossings, i](double time) { crossings.push_back({time, i}); };
-      window.Series(at, period, add);
-      // Going back in a ping-pong pass meets the event at the mirrored time.
-      if (state.wrapMode_ == WrapMode::PingPong && wraps && at > 0 && at < length) {
-        window.Series(2 * length - at, period, add);
-      }
-    }
-    const bool forward = to >= from;
-    std::stable_sort(crossings.begin(), crossings.end(),
-                     [forward](const Crossing& a, const Crossing& b) {
-                       return forward ? a.time < b.time : a.time > b.time;
-                     });
-  }
+  state.time_ += static_cast<double>(deltaTime) * state.speed_;
+  const std::vector<Crossing> crossings = EventsPassed(state, *clip, from);
   state.atPassStart_ = false;
 
   Fade(state, deltaTime);
-  const bool ended = state.speed_ >= 0 ? to >= length : to <= 0;
+  const double length = clip->length();
+  const bool ended = state.speed_ >= 0 ? state.time_ >= length : state.time_ <= 0;
   if (state.enabled_ && state.wrapMode_ == WrapMode::Once && ended) {
     state.endPosePending_ = true;
     state.endPoseTime_ = state.speed_ >= 0 ? static_cast<float>(length) : 0.0f;
@@ -309,6 +287,33 @@ void AnimationPlayer::AdvanceState(AnimationState& state, float deltaTime, Compo
     if (!owner.IsAlive() || state.generation_ != generation) return;
     FireEvent(state, *clip, crossing.event, owner);
   }
+}
+
+std::vector<AnimationPlayer::Crossing> AnimationPlayer::EventsPassed(const AnimationState& state,
+                                                                     const AnimationClip& clip,
+                                                                     double from) {
+  std::vector<Crossing> crossings;
+  if (clip.events().empty()) return crossings;
+  const double to = state.time_;
+  const double length = clip.length();
+  const CrossingWindow window(from, to, state.atPassStart_);
+  const bool wraps =
+      length > 0 && (state.wrapMode_ == WrapMode::Loop || state.wrapMode_ == WrapMode::PingPong);
+  const bool pingPong = wraps && state.wrapMode_ == WrapMode::PingPong;
+  const double period = !wraps ? 0 : pingPong ? 2 * length : length;
+  for (std::size_t i = 0; i < clip.events().size(); ++i) {
+    const double at = std::clamp(static_cast<double>(clip.events()[i].time), 0.0, length);
+    auto add = [&crossings, i](double time) { crossings.push_back({time, i}); };
+    window.Series(at, period, add);
+    // Going back in a ping-pong pass meets the event at the mirrored time.
+    if (pingPong && at > 0 && at < length) window.Series(2 * length - at, period, add);
+  }
+  const bool forward = to >= from;
+  std::stable_sort(crossings.begin(), crossings.end(),
+                   [forward](const Crossing& a, const Crossing& b) {
+                     return forward ? a.time < b.time : a.time > b.time;
+                   });
+  return crossings;
 }
 
 void AnimationPlayer::Fade(AnimationState& state, float deltaTime) {

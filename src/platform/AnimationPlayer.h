@@ -108,6 +108,9 @@ class AnimationPlayer {
   void StopOthers(const AnimationState& kept, PlayMode mode);
   bool LayerBusy(int layer) const;
   void AdvanceState(AnimationState& state, float deltaTime, Component& owner);
+  // The events met since `from`, in the order playback meets them.
+  static std::vector<Crossing> EventsPassed(const AnimationState& state, const AnimationClip& clip,
+                                            double from);
   void Fade(AnimationState& state, float deltaTime);
   void FireEvent(AnimationState& state, const AnimationClip& clip, std::size_t index,
                  Component& owner);
