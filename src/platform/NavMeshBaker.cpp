@@ -24,7 +24,7 @@ namespace {
 constexpr int kRefIndexBits = 22;
 constexpr int kMinPolyBits = 10;
 constexpr int kMaxTileBits = kRefIndexBits - kMinPolyBits;
-constexpr int kMaxWorkers = 8;
+constexpr int kMaxWorkers = 16;
 constexpr unsigned short kWalkableFlag = 1;
 
 template <class T, void (*Free)(T*)>
@@ -241,9 +241,7 @@ class TileBuilder {
         !rcBuildCompactHeightfield(&context_, config.walkableHeight, config.walkableClimb, solid,
                                    *compact) ||
         !rcErodeWalkableArea(&context_, config.walkableRadius, *compact) ||
-        !rcBuildDistanceField(&context_, *compact) ||
-        !rcBuildRegions(&context_, *compact, config.borderSize, config.minRegionArea,
-                        config.mergeRegionArea)) {
+        !rcBuildLayerRegions(&context_, *compact, config.borderSize, config.minRegionArea)) {
       return nullptr;
     }
     return compact;

@@ -25,6 +25,8 @@ constexpr std::size_t kCachedMeshes = 4;
 constexpr int kQueryNodes = 8192;
 constexpr int kMaxPathPolys = 4096;
 constexpr int kMaxCorners = 256;
+// What dtCrowd gives each agent's corridor; setCorridor takes one less.
+constexpr int kCorridorPolys = 256;
 // Transform moves smaller than this are our own writes read back.
 constexpr float kMovedThreshold = 1e-3f;
 // Slower than this the agent keeps its heading instead of turning to noise.
@@ -189,8 +191,21 @@ struct Navigation::Impl {
                              target.z));
       return false;
     }
+    HandOver(agent.link_.slot, end, count);
     agent.link_.destination = ToVector(end);
     return true;
+  }
+
+  // Gives the crowd the path just found, as its own planner does when done,
+  // so that it does not search again over several frames. A path longer than
+  // the corridor is cut; the crowd plans the rest when the agent nears the cut.
+  void HandOver(int slot, const float* end, int count) {
+    dtCrowdAgent& crowdAgent = *crowd->getEditableAgent(slot);
+    crowdAgent.corridor.setCorridor(end, path.data(), std::min(count, kCorridorPolys - 1));
+    crowdAgent.boundary.reset();
+    crowdAgent.partial = false;
+    crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
+    crowdAgent.targetReplanTime = 0;
   }
 
   void MoveObject(NavMeshAgent& agent, float deltaTime) {
@@ -223,6 +238,12 @@ struct Navigation::Impl {
       query.reset();
       return;
     }
+    // Fewer velocity samples than Detour's default: a third of the cost, and
+    // a full crowd still steers round each other in the streets.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveDepth = 2;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavMeshAgent* agent : agents) Place(*agent, agent->transform().position());
   }
 };
