@@ -37,11 +37,13 @@ class NavMeshAgent : public Cloneable<NavMeshAgent> {
   bool Warp(Vector3 position);
 
   // Stop and resume
+  /// Halted by SetStopped(true).
   bool isStopped() const { return link_.stopped; }
   /// A stopped agent halts at once, keeps its path, and goes on when resumed.
   void SetStopped(bool stopped);
 
   // State
+  /// Enabled and standing on the live mesh.
   bool isOnNavMesh() const;
   /// A path to the destination is being followed (also while stopped).
   bool hasPath() const;
@@ -49,6 +51,7 @@ class NavMeshAgent : public Cloneable<NavMeshAgent> {
   bool pathPending() const;
   /// Metres along the path still to go; infinity without a finished path.
   float remainingDistance() const;
+  /// Metres per second, as it moved in the last frame.
   Vector3 velocity() const;
   /// Has a finished path and is within stoppingDistance of its end.
   bool HasArrived() const;

@@ -203,6 +203,7 @@ struct Navigation::Impl {
     dtCrowdAgent& crowdAgent = *crowd->getEditableAgent(slot);
     crowdAgent.corridor.setCorridor(end, path.data(), std::min(count, kCorridorPolys - 1));
     crowdAgent.boundary.reset();
+    crowdAgent.ncorners = 0;  // those of the old path would read as arrived
     crowdAgent.partial = false;
     crowdAgent.targetState = DT_CROWDAGENT_TARGET_VALID;
     crowdAgent.targetReplanTime = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +41,7 @@ class Navigation {
   /// Makes the mesh of these triangles the live one, from the cache when it
   /// holds the same geometry and settings; false when no mesh came of it.
   bool Bake(const TriangleSoup& soup, const NavMeshBuildSettings& settings = {});
+  /// A mesh is live and agents can be put on it.
   bool hasMesh() const;
   /// Bakes actually run; meshes taken from the cache do not count.
   int bakeCount() const;

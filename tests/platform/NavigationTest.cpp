@@ -115,6 +115,18 @@ TEST_F(NavigationTest, StopsOnCommandKeepsItsPathAndResumes) {
   EXPECT_LE(FlatDistance(agent.transform().position(), kGoal), NavMeshAgent::kArrivalTolerance);
 }
 
+TEST_F(NavigationTest, ANewDestinationAfterArrivingStartsAFreshWalk) {
+  NavMeshAgent& agent = SpawnAgent(test, "Walker", {20, 0, -10});
+  ASSERT_TRUE(agent.SetDestination({20, 0, -5}));
+  ASSERT_TRUE(RunUntilArrived(test, agent, 10));
+
+  ASSERT_TRUE(agent.SetDestination({20, 0, 10}));
+  EXPECT_FALSE(agent.HasArrived());
+  EXPECT_NEAR(agent.remainingDistance(), 15, 0.3f);
+  test.RealSeconds(1);
+  EXPECT_NEAR(agent.transform().position().z, -5 + agent.speed, 1.0f);
+}
+
 TEST_F(NavigationTest, SpeedGovernsTheTimeToArrive) {
   // Along open ground beside the wall: 20 m in a straight line.
   const Vector3 from{20, 0, -10}, to{20, 0, 10};
