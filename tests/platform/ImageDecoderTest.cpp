@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -71,6 +72,19 @@ Bytes HandMadePng(std::uint32_t width, std::uint32_t height) {
   chunk("IDAT", {0x78, 0x01, 0x01, 0x02, 0x00, 0xfd, 0xff, 0x00, 0x80, 0x00, 0x82, 0x00, 0x81});
   chunk("IEND", {});
   return out;
+}
+
+// The first Huffman table's 16 code counts all set to 255: far more codes than a table holds
+// (the packaged stb_image overran its heap on such a table).
+Bytes OverfullHuffmanTable(Bytes jpeg) {
+  for (std::size_t i = 2; i + 21 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xff && jpeg[i + 1] == 0xc4) {
+      std::fill_n(jpeg.begin() + i + 5, 16, 0xff);  // after marker, length and table id
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no Huffman table in the generated JPEG";
+  return jpeg;
 }
 
 Bytes Truncated(Bytes bytes, std::size_t keep) {
@@ -156,9 +170,7 @@ TEST(ImageDecoderTest, RefusesBadInputWithAReason) {
        "not a PNG"},
       {"BMP, which the library knows", bmp, "not a PNG or JPEG"},
       {"over the byte cap", oversized, "larger than"},
-      // The library refuses this one itself; 20000 x 20000 it would try to allocate.
-      {"header of 100000 x 100000", HandMadePng(100000, 100000), ""},
-      {"header of 20000 x 20000", HandMadePng(20000, 20000), "larger than 4096"},
+      {"header of 100000 x 100000", HandMadePng(100000, 100000), "larger than 4096"},
       {"one side over the limit", Png(ImageDecoder::kMaxDimension + 1, 1, 1), "larger than"},
       {"zero width", HandMadePng(0, 1), ""},
       {"signature only", Truncated(png, 8), ""},
@@ -167,6 +179,8 @@ TEST(ImageDecoderTest, RefusesBadInputWithAReason) {
       {"PNG with scrambled pixel data", damagedPixels, ""},
       {"JPEG signature only", Truncated(jpeg, 3), ""},
       {"JPEG cut inside the tables", Truncated(jpeg, 120), ""},
+      {"JPEG cut inside the scan", Truncated(jpeg, jpeg.size() - 20), ""},
+      {"JPEG Huffman table of more than 256 codes", OverfullHuffmanTable(jpeg), "Huffman"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
