@@ -25,6 +25,10 @@ void SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
 
+std::string TooLarge(std::size_t maxBytes) {
+  return "file is larger than " + std::to_string(maxBytes) + " bytes";
+}
+
 fs::path RunningExecutable() {
   std::error_code ignored;
   return fs::read_symlink("/proc/self/exe", ignored);
@@ -58,7 +62,7 @@ bool ReadCapped(int fd, std::size_t maxBytes, std::vector<std::uint8_t>& bytes,
     }
     if (got == 0) return true;
     if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-      SetError(error, "file is larger than " + std::to_string(maxBytes) + " bytes");
+      SetError(error, TooLarge(maxBytes));
       return false;
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
@@ -119,7 +123,7 @@ std::optional<std::vector<std::uint8_t>> StreamingAssets::ReadAssetFile(const fs
     return std::nullopt;
   }
   if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
-    SetError(error, path.string() + ": file is larger than " + std::to_string(maxBytes) + " bytes");
+    SetError(error, path.string() + ": " + TooLarge(maxBytes));
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
