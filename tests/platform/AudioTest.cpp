@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <thread>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioListener.h"
@@ -432,6 +434,36 @@ TEST(AudioRenderTest, StereoClipsKeepTheirChannelsAndBadBuffersAreIgnored) {
   EXPECT_EQ(Render(test, 1), (std::vector<float>{0.2f, -0.4f}));
   test->audio().Render(nullptr, 4, kRate);
   EXPECT_EQ(Render(test, 1, 0), (std::vector<float>{0, 0})) << "no rate: silence";
+}
+
+// The device pulls on its own thread while the game starts, places and stops voices.
+TEST(AudioRenderTest, RendersOnAnotherThreadWhileFramesRun) {
+  TestEngine test;
+  test->CreateObject("Camera").AddComponent<AudioListener>();
+  AudioSource& source = AddSource(test, "Gun", Constant("Loud", 0.2f, 1.0f));
+  source.SetSpatialBlend(1);
+  std::atomic<bool> running = true;
+  std::atomic<bool> inRange = true;
+  std::atomic<int> buffers = 0;
+  std::thread device([&] {
+    std::vector<float> buffer(2 * 64);
+    while (running || buffers == 0) {
+      test->audio().Render(buffer.data(), 64, 48000);
+      for (float s : buffer) inRange = inRange && s >= -1 && s <= 1;
+      ++buffers;
+    }
+  });
+  for (int frame = 0; frame < 200; ++frame) {
+    source.transform().SetPosition({static_cast<float>(frame % 7) - 3, 0, 1});
+    source.PlayOneShot(Constant("Loud", 0.2f, 1.0f));
+    if (frame % 50 == 49) source.Stop();
+    test.Frames(1);
+  }
+  running = false;
+  device.join();
+  EXPECT_TRUE(inRange);
+  EXPECT_GT(buffers, 0);
+  EXPECT_EQ(test->audio().played().size(), 200u);
 }
 
 }  // namespace
