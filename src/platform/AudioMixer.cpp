@@ -81,14 +81,15 @@ void AudioMixer::Sync(Voice& voice) const {
 
 void AudioMixer::Render(float* interleavedStereo, int frames, int sampleRate) {
   if (!interleavedStereo || frames <= 0) return;
-  std::fill_n(interleavedStereo, 2 * static_cast<std::size_t>(frames), 0.0f);
+  float* const end = interleavedStereo + 2 * static_cast<std::size_t>(frames);
+  std::fill(interleavedStereo, end, 0.0f);
   if (sampleRate <= 0) return;
   std::lock_guard lock(mutex_);
   for (Voice& voice : voices_) {
     RenderVoice(voice, interleavedStereo, frames, sampleRate, masterVolume_);
   }
-  for (int i = 0; i < 2 * frames; ++i) {
-    interleavedStereo[i] = std::clamp(interleavedStereo[i], -1.0f, 1.0f);
+  for (float* sample = interleavedStereo; sample != end; ++sample) {
+    *sample = std::clamp(*sample, -1.0f, 1.0f);
   }
 }
 
@@ -100,7 +101,8 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames, int sampleRat
   const float left = voice.gainLeft * master;
   const float right = voice.gainRight * master;
   const int lastChannel = clip.channels() - 1;
-  for (int i = 0; i < frames; ++i, voice.cursor += step) {
+  for (float* frame = out; frame != out + 2 * static_cast<std::size_t>(frames);
+       frame += 2, voice.cursor += step) {
     if (voice.cursor >= clipFrames) {
       if (!voice.loop) return;
       voice.cursor = std::fmod(voice.cursor, clipFrames);
@@ -112,8 +114,8 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames, int sampleRat
     const auto sample = [&](int channel) {
       return Mathf::LerpUnclamped(clip.Sample(at, channel), clip.Sample(next, channel), blend);
     };
-    out[2 * i] += sample(0) * left;
-    out[2 * i + 1] += sample(lastChannel) * right;
+    frame[0] += sample(0) * left;
+    frame[1] += sample(lastChannel) * right;
   }
 }
 

@@ -281,19 +281,27 @@ TEST(AudioMixerTest, RecordListsEachStartInOrder) {
   EXPECT_EQ(test->audio().sounding().size(), 3u) << "clearing the record stops nothing";
 }
 
-TEST(AudioMixerTest, TooManyVoicesEndTheOldestOneShots) {
+TEST(AudioMixerTest, VoicesAndTheRecordAreBounded) {
   TestEngine test;
   AudioSource& ambience = AddSource(test, "Ambience", Constant("Wind", 5));
   AudioSource& gun = AddSource(test, "Gun");
   ambience.Play();
   const int extra = 6;
-  for (int i = 0; i < static_cast<int>(platform::AudioMixer::kMaximumVoices) + extra; ++i) {
+  const int shots = static_cast<int>(platform::AudioMixer::kMaximumVoices) + extra;
+  for (int i = 0; i < shots; ++i) {
     gun.PlayOneShot(Constant("Shot" + std::to_string(i), 5));
   }
   const auto sounding = test->audio().sounding();
   ASSERT_EQ(sounding.size(), platform::AudioMixer::kMaximumVoices);
   EXPECT_EQ(sounding.front().clip, "Wind") << "the main clip is kept";
-  EXPECT_EQ(sounding[1].clip, "Shot" + std::to_string(extra + 1));
+  EXPECT_EQ(sounding[1].clip, "Shot" + std::to_string(extra + 1)) << "the oldest shots went";
+
+  const auto click = Constant("Click", 0.1f);
+  // Room in the record for the last three shots only.
+  for (std::size_t i = 0; i + 3 < platform::AudioMixer::kRecordLimit; ++i) gun.PlayOneShot(click);
+  const auto& played = test->audio().played();
+  ASSERT_EQ(played.size(), platform::AudioMixer::kRecordLimit);
+  EXPECT_EQ(played.front().clip, "Shot" + std::to_string(shots - 3)) << "the latest are kept";
 }
 
 // Rendering
