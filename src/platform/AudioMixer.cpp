@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -101,8 +102,8 @@ void AudioMixer::RenderVoice(Voice& voice, float* out, int frames, int sampleRat
   const float left = voice.gainLeft * master;
   const float right = voice.gainRight * master;
   const int lastChannel = clip.channels() - 1;
-  for (float* frame = out; frame != out + 2 * static_cast<std::size_t>(frames);
-       frame += 2, voice.cursor += step) {
+  float* const end = out + 2 * static_cast<std::size_t>(frames);
+  for (float* frame = out; frame != end; frame += 2, voice.cursor += step) {
     if (voice.cursor >= clipFrames) {
       if (!voice.loop) return;
       voice.cursor = std::fmod(voice.cursor, clipFrames);
