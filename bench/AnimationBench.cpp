@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Animation.h"
-#include "platform/Engine.h"
+#include "BenchEngine.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::shared_ptr<const AnimationClip> LimbClip(std::string name, float amplitude)
 // clip on three limbs (six curves); with `fading`, every figure is halfway
 // through a cross-fade, so two clips blend.
 void BM_AnimationPass(benchmark::State& state) {
-  platform::Engine engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1, {}});
+  platform::Engine engine(BenchEngineSettings());
   const auto walk = LimbClip("walk", 30);
   const auto run = LimbClip("run", 60);
   const bool fading = state.range(1) != 0;

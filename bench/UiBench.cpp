@@ -5,7 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "platform/Engine.h"
+#include "BenchEngine.h"
 #include "platform/Image.h"
 #include "platform/RectLayout.h"
 #include "platform/RichText.h"
@@ -39,7 +39,7 @@ void BuildGrid(platform::Engine& engine, int buttons) {
 
 // The worst case for the walk: a point over no button, so every object is tried.
 void BM_RaycastMiss(benchmark::State& state) {
-  platform::Engine engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1});
+  platform::Engine engine(BenchEngineSettings());
   BuildGrid(engine, static_cast<int>(state.range(0)));
   engine.RunFrame(1.0 / 60.0);
   for (auto _ : state) {
@@ -51,7 +51,7 @@ BENCHMARK(BM_RaycastMiss)->Arg(40)->Arg(1000);
 
 // One frame's pointer routing while a finger is held down over the grid.
 void BM_EventSystemUpdateHeld(benchmark::State& state) {
-  platform::Engine engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1});
+  platform::Engine engine(BenchEngineSettings());
   BuildGrid(engine, static_cast<int>(state.range(0)));
   engine.input().SetTouches({{0, {64, 36}, {}, platform::TouchPhase::Stationary}});
   engine.RunFrame(1.0 / 60.0);

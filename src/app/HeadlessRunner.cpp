@@ -9,6 +9,7 @@
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
 #include "platform/Log.h"
+#include "platform/StreamingAssets.h"
 
 namespace app {
 
@@ -48,8 +49,13 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   }
   std::optional<platform::InputScript> script = LoadScript(options);
   if (!script) return 2;
-  platform::Engine engine(
-      {std::move(scenes), platform::DataFolder::Resolve(options.dataFolder), options.seed, {}});
+  platform::EngineSettings settings;
+  settings.scenes = std::move(scenes);
+  settings.dataFolder = platform::DataFolder::Resolve(options.dataFolder);
+  settings.streamingAssetsFolder = platform::StreamingAssets::Resolve(options.streamingAssetsFolder);
+  settings.seed = options.seed;
+  platform::Engine engine(std::move(settings));
+  engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
     engine.input().AddFeeder(
         platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));

@@ -15,6 +15,7 @@ struct HeadlessOptions {
   std::optional<double> seconds;       // or after this much simulated real time
   std::uint32_t seed = 1;
   std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::filesystem::path> streamingAssetsFolder;
   std::string scene;                                 // name or build index; empty: index 0
   std::optional<std::filesystem::path> inputScript;  // scripted input, played in real time
 };

@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataFolder,
                  "Folder for saved progress (default: $SNIPER_DATA_DIR, then the XDG data home)");
+  cli.add_option("--assets", options.streamingAssetsFolder,
+                 "Folder of the streaming assets (default: $SNIPER_STREAMING_ASSETS, then "
+                 "content/StreamingAssets beside the build)");
   cli.add_option("--scene", options.scene, "Scene to start, by name or build index");
   cli.add_option("--input", options.inputScript,
                  "Input script to play (see the README's \"Input scripts\")");
