@@ -13,6 +13,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/CloneContext.h"
 #include "platform/DelayedCalls.h"
+#include "platform/Drawables.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -73,6 +74,7 @@ class Engine {
   AppIdentity& appIdentity() { return appIdentity_; }
   InstalledApps& installedApps() { return installedApps_; }
   Reachability& reachability() { return reachability_; }
+  Drawables& drawables() { return drawables_; }
 
   // The frame
   /// Runs one frame that advances real time by `realDelta` seconds.
@@ -194,6 +196,7 @@ class Engine {
   EventSystem eventSystem_{*this};
   TweenSystem tweens_;
   Overlay overlay_;
+  Drawables drawables_;  // before the scenes, whose unload unlists their items
   std::vector<Ref<Object>> endOfFrameRemovals_;
 
   std::unique_ptr<Scene> activeScene_;
