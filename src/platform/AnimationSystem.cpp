@@ -2,6 +2,7 @@
 
 namespace platform {
 
-void AnimationSystem::Update(float) {}
+void AnimationSystem::Update(float) {
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 namespace platform {
 
-void AudioMixer::Mix(double) {}
+void AudioMixer::Mix(double) {
+}
 
 }  // namespace platform

@@ -163,8 +163,9 @@ std::shared_ptr<Mesh> MeshFactory::Capsule(float radius, float height, int segme
   float halfShaft = 0.5f * total - radius;
   int rings = std::max(1, segments / 4);
   std::vector<ProfilePoint> profile;
-  // The band between the two equators is the straight shaft.
+  // The band between the two equators is the straight shaft; without one they coincide.
   AddHemisphere(profile, radius, halfShaft, rings, true, total);
+  if (halfShaft <= 0.0f) profile.pop_back();
   AddHemisphere(profile, radius, -halfShaft, rings, false, total);
   MeshBuilder builder;
   AddLathe(builder, profile, segments);

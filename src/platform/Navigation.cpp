@@ -2,9 +2,12 @@
 
 namespace platform {
 
-Navigation::Navigation(Engine& engine) : engine_(engine) {}
+Navigation::Navigation(Engine& engine) : engine_(engine) {
+}
 Navigation::~Navigation() = default;
-void Navigation::SceneActivated() {}
-void Navigation::Update(float) {}
+void Navigation::SceneActivated() {
+}
+void Navigation::Update(float) {
+}
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 namespace platform {
 
-void Overlay::BeginFrame() {}
+void Overlay::BeginFrame() {
+}
 
 }  // namespace platform

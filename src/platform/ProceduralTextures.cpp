@@ -138,8 +138,9 @@ Color BrickPixel(std::uint32_t seed, int x, int y, int width, int height) {
   int brick = static_cast<int>(brickU);
   float inU = brickU - brick;
   float inV = brickV - course;
-  float mortarU = 1.5f * bricksAcross / width;  // one and a half pixels
-  float mortarV = 1.5f * courses / height;
+  // One and a half pixels wide, but never more than a fifth of a brick on small textures.
+  float mortarU = std::min(1.5f * bricksAcross / width, 0.2f);
+  float mortarV = std::min(1.5f * courses / height, 0.2f);
   if (inU < mortarU || inV < mortarV) return Color{0.7f, 0.68f, 0.64f};
   float tone = Unit(Hash(seed, Wrap(brick, bricksAcross), course));
   Color base = Color::Lerp(Color{0.55f, 0.24f, 0.17f}, Color{0.68f, 0.36f, 0.25f}, tone);

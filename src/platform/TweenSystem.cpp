@@ -2,6 +2,7 @@
 
 namespace platform {
 
-void TweenSystem::Update(float) {}
+void TweenSystem::Update(float) {
+}
 
 }  // namespace platform
