@@ -2,7 +2,6 @@
 
 namespace platform {
 
-void AnimationSystem::Update(float) {
-}
+void AnimationSystem::Update(float) {}
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 namespace platform {
 
-void AudioMixer::Mix(double) {
-}
+void AudioMixer::Mix(double) {}
 
 }  // namespace platform

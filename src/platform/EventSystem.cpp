@@ -2,9 +2,7 @@
 
 namespace platform {
 
-EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-}
-void EventSystem::Update() {
-}
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {}
+void EventSystem::Update() {}
 
 }  // namespace platform

@@ -2,12 +2,9 @@
 
 namespace platform {
 
-Navigation::Navigation(Engine& engine) : engine_(engine) {
-}
+Navigation::Navigation(Engine& engine) : engine_(engine) {}
 Navigation::~Navigation() = default;
-void Navigation::SceneActivated() {
-}
-void Navigation::Update(float) {
-}
+void Navigation::SceneActivated() {}
+void Navigation::Update(float) {}
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 
 namespace platform {
 
-void Overlay::BeginFrame() {
-}
+void Overlay::BeginFrame() {}
 
 }  // namespace platform

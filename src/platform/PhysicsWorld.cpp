@@ -2,14 +2,10 @@
 
 namespace platform {
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
-}
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {
-}
-void PhysicsWorld::DispatchTriggers() {
-}
-void PhysicsWorld::CollectStaticGeometry(TriangleSoup&) const {
-}
+void PhysicsWorld::Step(float) {}
+void PhysicsWorld::DispatchTriggers() {}
+void PhysicsWorld::CollectStaticGeometry(TriangleSoup&) const {}
 
 }  // namespace platform

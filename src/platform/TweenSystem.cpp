@@ -2,7 +2,6 @@
 
 namespace platform {
 
-void TweenSystem::Update(float) {
-}
+void TweenSystem::Update(float) {}
 
 }  // namespace platform
