@@ -184,6 +184,7 @@ class Engine {
   Lifecycle lifecycle_{routines_, delayedCalls_};
   TimerQueue<Ref<Object>> timedRemovals_;
   Screen screen_;
+  Drawables drawables_;  // before the scenes, whose unload unlists their items
   Input input_;
   UrlOpener urlOpener_;
   AppIdentity appIdentity_;
@@ -196,7 +197,6 @@ class Engine {
   EventSystem eventSystem_{*this};
   TweenSystem tweens_;
   Overlay overlay_;
-  Drawables drawables_;  // before the scenes, whose unload unlists their items
   std::vector<Ref<Object>> endOfFrameRemovals_;
 
   std::unique_ptr<Scene> activeScene_;

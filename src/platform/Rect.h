@@ -1,10 +1,14 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "platform/Vector2.h"
 
 namespace platform {
 
-/// An axis-aligned rectangle from its lower-left corner: a viewport, a sprite's pixels.
+/// An axis-aligned rectangle: a corner (x, y) and a size. Which corner depends
+/// on the user: layout and the pointer measure from the bottom-left of the
+/// screen, the immediate-mode overlay from the top-left.
 struct Rect {
   float x = 0.0f;
   float y = 0.0f;
@@ -13,13 +17,15 @@ struct Rect {
 
   constexpr float xMax() const { return x + width; }
   constexpr float yMax() const { return y + height; }
-  constexpr Vector2 size() const { return {width, height}; }
-  /// Lower and left edges included, upper and right ones not.
+  /// Inclusive at the low edges, exclusive at the high ones, so that two
+  /// rectangles sharing an edge never both contain a point on it.
   constexpr bool Contains(Vector2 point) const {
     return point.x >= x && point.x < xMax() && point.y >= y && point.y < yMax();
   }
 
   friend constexpr bool operator==(const Rect& a, const Rect& b) = default;
 };
+
+std::ostream& operator<<(std::ostream& out, const Rect& rect);
 
 }  // namespace platform

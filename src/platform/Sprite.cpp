@@ -26,7 +26,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 }
 
 Bounds Sprite::bounds() const {
-  Vector2 size = rect_.size() / pixelsPerUnit_;
+  Vector2 size = Vector2(rect_.width, rect_.height) / pixelsPerUnit_;
   Vector3 center((0.5f - pivot_.x) * size.x, (0.5f - pivot_.y) * size.y, 0.0f);
   return {center, Vector3(size.x, size.y, 0.0f) * 0.5f};
 }
