@@ -13,6 +13,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/CloneContext.h"
 #include "platform/DelayedCalls.h"
+#include "platform/Drawables.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -73,6 +74,7 @@ class Engine {
   AppIdentity& appIdentity() { return appIdentity_; }
   InstalledApps& installedApps() { return installedApps_; }
   Reachability& reachability() { return reachability_; }
+  Drawables& drawables() { return drawables_; }
 
   // The frame
   /// Runs one frame that advances real time by `realDelta` seconds.
@@ -182,6 +184,7 @@ class Engine {
   Lifecycle lifecycle_{routines_, delayedCalls_};
   TimerQueue<Ref<Object>> timedRemovals_;
   Screen screen_;
+  Drawables drawables_;  // before the scenes, whose unload unlists their items
   Input input_;
   UrlOpener urlOpener_;
   AppIdentity appIdentity_;
