@@ -400,7 +400,10 @@ void PhysicsWorld::Impl::AddToWorld(PhysicsEntry& entry) {
 void PhysicsWorld::Impl::RebuildBody(PhysicsEntry& entry) {
   btRigidBody& body = *entry.rigidBody();
   const Rigidbody& settings = *entry.body;
-  if (body.getBroadphaseHandle()) world.removeRigidBody(&body);
+  if (body.getBroadphaseHandle()) {
+    WakeTouching(&body);
+    world.removeRigidBody(&body);
+  }
 
   auto compound = std::make_unique<btCompoundShape>();
   std::vector<std::unique_ptr<btCollisionShape>> children;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,17 +25,20 @@ inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f
       << ", " << expected.y << ", " << expected.z << ")";
 }
 
-/// Records the trigger reports its object receives, by the other collider's object name.
+using Reports = std::vector<std::pair<std::string, bool>>;  // other object, entered
+
+/// Records the trigger reports its object receives, by the other collider's object name;
+/// the record outlives the probe.
 class TriggerProbe : public platform::Cloneable<TriggerProbe> {
  public:
-  std::vector<std::pair<std::string, bool>> reports;  // other object, entered
+  std::shared_ptr<Reports> reports = std::make_shared<Reports>();
 
  private:
   void OnTriggerEnter(platform::Collider& other) override {
-    reports.emplace_back(other.gameObject().name(), true);
+    reports->emplace_back(other.gameObject().name(), true);
   }
   void OnTriggerExit(platform::Collider& other) override {
-    reports.emplace_back(other.gameObject().name(), false);
+    reports->emplace_back(other.gameObject().name(), false);
   }
 };
 
