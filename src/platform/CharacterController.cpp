@@ -5,7 +5,9 @@
 
 #include "platform/CapsuleCollider.h"
 #include "platform/Engine.h"
+#include "platform/LayerMask.h"
 #include "platform/Log.h"
+#include "platform/RaycastHit.h"
 
 namespace platform {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kMaxSlides = 4;  // walls met in one move before it gives up the rest
 constexpr float kShortest = 1e-5f;
+constexpr float kSlantest = 0.1f;  // cosine: glancing contacts back off at most ten skins
 
 bool IsFinite(Vector3 v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -43,10 +46,6 @@ ColliderShape CharacterController::shape() const {
   return ScaledCapsule(radius_, height_, 1, transform().lossyScale());
 }
 
-// Three passes, as stairs need: rise by the upward motion plus the step height,
-// slide sideways, then come back down by the step height plus the downward motion.
-// A low step passes under the raised capsule and the last pass lands on it; with
-// nothing below the rise and the fall cancel out.
 CollisionFlags CharacterController::Move(Vector3 motion) {
   if (!IsActiveAndEnabled()) return kCollidedNone;
   if (!IsFinite(motion)) {
@@ -54,20 +53,17 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     return kCollidedNone;
   }
   const Vector3 start = pose().position;
+  const bool walking = Vector3{motion.x, 0, motion.z}.Magnitude() > kShortest;
   Vector3 position = start;
-  CollisionFlags flags = kCollidedNone;
-  const Vector3 sideways{motion.x, 0, motion.z};
-  const float up = std::max(motion.y, 0.0f);
-  const float climb = sideways.SqrMagnitude() > kShortest * kShortest ? stepOffset_ : 0.0f;
-
-  float risen = 0;
-  Vector3 normal;
-  Advance(position, Vector3::Up() * (up + climb), risen, normal);
-  if (risen + kShortest < up) flags |= kCollidedAbove;
-  Slide(position, sideways, flags);
-  float fallen = 0;
-  const float fall = std::max(risen - up, 0.0f) + std::max(-motion.y, 0.0f);
-  if (Advance(position, Vector3::Down() * fall, fallen, normal)) flags |= kCollidedBelow;
+  Vector3 ground;
+  CollisionFlags flags = Travel(position, motion, walking ? stepOffset_ : 0.0f, ground);
+  // A climb that ends on ground too steep to stand on is refused. A step's edge
+  // under the round bottom is no slope: the ground straight below decides.
+  if (walking && (flags & kCollidedBelow) && position.y > start.y + kShortest &&
+      Vector3::Angle(ground, Vector3::Up()) > slopeLimit_ && !OnLevelGround(position)) {
+    position = start;
+    flags = Travel(position, motion, 0.0f, ground);
+  }
 
   transform().SetPosition(transform().position() + (position - start));
   const float frame = engine().time().deltaTime();
@@ -77,6 +73,34 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   return flags;
 }
 
+// Three passes, as stairs need: rise by the upward motion plus the climb, slide
+// sideways, then come back down by the climb plus the downward motion. A low step
+// passes under the raised capsule and the last pass lands on it; with nothing
+// below, the rise and the fall cancel out.
+CollisionFlags CharacterController::Travel(Vector3& position, Vector3 motion, float climb,
+                                           Vector3& ground) const {
+  CollisionFlags flags = kCollidedNone;
+  const float up = std::max(motion.y, 0.0f);
+  float risen = 0;
+  Vector3 normal;
+  Advance(position, Vector3::Up() * (up + climb), risen, normal);
+  if (risen + kShortest < up) flags |= kCollidedAbove;
+  Slide(position, {motion.x, 0, motion.z}, flags);
+  float fallen = 0;
+  const float fall = std::max(risen - up, 0.0f) + std::max(-motion.y, 0.0f);
+  if (Advance(position, Vector3::Down() * fall, fallen, ground)) flags |= kCollidedBelow;
+  return flags;
+}
+
+bool CharacterController::OnLevelGround(Vector3 position) const {
+  RaycastHit hit;
+  const float reach = shape().height * 0.5f + stepOffset_ + skinWidth_;
+  return engine().physics().Raycast(position, Vector3::Down(), hit, reach, LayerMask::kAllLayers) &&
+         Vector3::Angle(hit.normal, Vector3::Up()) <= slopeLimit_;
+}
+
+// Everything met sideways is a wall, slid along level: slopes and steps are
+// climbed by the rise and the fall, never by the slide.
 void CharacterController::Slide(Vector3& position, Vector3 motion, CollisionFlags& flags) const {
   Vector3 remaining = motion;
   for (int slide = 0; slide < kMaxSlides && remaining.Magnitude() > kShortest; ++slide) {
@@ -84,13 +108,9 @@ void CharacterController::Slide(Vector3& position, Vector3 motion, CollisionFlag
     Vector3 normal;
     const float length = remaining.Magnitude();
     if (!Advance(position, remaining, moved, normal)) return;
-    // Walkable slopes are climbed along their surface; steeper ones are walls,
-    // slid along level so that they never lift the capsule.
-    if (Vector3::Angle(normal, Vector3::Up()) > slopeLimit_) {
-      flags |= kCollidedSides;
-      const Vector3 level = Vector3{normal.x, 0, normal.z}.Normalized();
-      if (level.SqrMagnitude() > 0) normal = level;
-    }
+    flags |= kCollidedSides;
+    const Vector3 level = Vector3{normal.x, 0, normal.z}.Normalized();
+    if (level.SqrMagnitude() > 0) normal = level;
     remaining = Vector3::ProjectOnPlane(remaining * ((length - moved) / length), normal);
     if (Vector3::Dot(remaining, motion) <= 0) return;  // a corner: stop, never bounce back
   }
@@ -111,7 +131,9 @@ bool CharacterController::Advance(Vector3& position, Vector3 motion, float& move
     moved = length;
     return false;
   }
-  moved = Mathf::Clamp(distance - skinWidth_, 0.0f, length);
+  // The skin is kept along the surface's normal, also when the capsule meets it slantwise.
+  const float facing = std::max(-Vector3::Dot(direction, normal), kSlantest);
+  moved = Mathf::Clamp(distance - skinWidth_ / facing, 0.0f, length);
   position += direction * moved;
   return true;
 }

@@ -47,6 +47,9 @@ class CharacterController : public Cloneable<CharacterController, Collider> {
 
  private:
   Vector3 localCenter() const override { return center_; }
+  CollisionFlags Travel(Vector3& position, Vector3 motion, float climb, Vector3& ground) const;
+  /// The ray from the centre, which never hits this capsule, finds walkable ground below.
+  bool OnLevelGround(Vector3 position) const;
   void Slide(Vector3& position, Vector3 motion, CollisionFlags& flags) const;
   bool Advance(Vector3& position, Vector3 motion, float& moved, Vector3& normal) const;
 
