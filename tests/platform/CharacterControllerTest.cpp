@@ -92,6 +92,38 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepOffset) {
   }
 }
 
+TEST_F(CharacterControllerTest, WalksUpSlopesWithinItsSlopeLimitOnly) {
+  struct Case {
+    float degrees;
+    bool climbs;
+  };
+  for (Case c : {Case{30, true}, Case{60, false}}) {
+    testing_support::TestEngine fresh;
+    platform::GameObject& floor = fresh->CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<platform::BoxCollider>().SetSize({100, 1, 100});
+    // A slab tilted to rise along +Z out of the floor at about z = 10.
+    platform::GameObject& slope = fresh->CreateObject("Slope");
+    slope.transform().SetPosition({0, 0, 10});
+    slope.transform().SetEulerAngles({-c.degrees, 0, 0});
+    slope.AddComponent<platform::BoxCollider>().SetSize({10, 0.2f, 20});
+    platform::GameObject& walker = fresh->CreateObject("Walker");
+    walker.transform().SetPosition({0, 0.08f, 6});
+    auto& controller = walker.AddComponent<CharacterController>();
+    controller.SetCenter({0, 1, 0});
+    for (int frame = 0; frame < 60; ++frame) {
+      controller.Move({0, -0.05f, 0.1f});
+      fresh.Frames(1);
+    }
+    const float height = walker.transform().position().y;
+    if (c.climbs) {
+      EXPECT_GT(height, 1.0f) << c.degrees;
+    } else {
+      EXPECT_LT(height, controller.stepOffset() + controller.skinWidth()) << c.degrees;
+    }
+  }
+}
+
 TEST_F(CharacterControllerTest, ACeilingStopsARise) {
   Box("Ceiling", {0, 3.5f, 0}, {10, 1, 10});  // underside at y = 3
   CharacterController& walker = Walker({0, 0, 0});
