@@ -68,7 +68,9 @@ TEST_F(RaycastTest, LayerMasksChooseWhatTheRayMeets) {
     RaycastHit hit;
     const bool found = fresh->physics().Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, c.mask);
     EXPECT_EQ(found, c.nearest != 0) << "layer " << c.layer << " mask " << c.mask;
-    if (found) EXPECT_NEAR(hit.point.z, c.nearest - 0.5f, 1e-3f) << "layer " << c.layer;
+    if (found) {
+      EXPECT_NEAR(hit.point.z, c.nearest - 0.5f, 1e-3f) << "layer " << c.layer;
+    }
   }
 }
 
@@ -147,7 +149,9 @@ TEST_F(RaycastTest, ShapesTakeTheScaleAndRotationOfTheirObject) {
     RaycastHit hit;
     const bool found = fresh->physics().Raycast({1.5f, 0, 0}, {0, 0, 1}, hit);
     EXPECT_EQ(found, c.expected != 0) << what << " scaled " << c.scale.x << c.scale.y << c.scale.z;
-    if (found) EXPECT_NEAR(hit.distance, c.expected, 1e-2f) << what;
+    if (found) {
+      EXPECT_NEAR(hit.distance, c.expected, 1e-2f) << what;
+    }
   }
 }
 
