@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Animation.h"
 #include "BenchEngine.h"
+#include "platform/Animation.h"
 
 namespace {
 

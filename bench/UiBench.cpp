@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "BenchEngine.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
-#include "BenchEngine.h"
 #include "platform/Image.h"
 #include "platform/RectLayout.h"
 #include "platform/RichText.h"

@@ -52,7 +52,8 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   platform::EngineSettings settings;
   settings.scenes = std::move(scenes);
   settings.dataFolder = platform::DataFolder::Resolve(options.dataFolder);
-  settings.streamingAssetsFolder = platform::StreamingAssets::Resolve(options.streamingAssetsFolder);
+  settings.streamingAssetsFolder =
+      platform::StreamingAssets::Resolve(options.streamingAssetsFolder);
   settings.seed = options.seed;
   platform::Engine engine(std::move(settings));
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
