@@ -175,7 +175,14 @@ class EveryRay : public btCollisionWorld::RayResultCallback {
         inWorldSpace
             ? result.m_hitNormalLocal
             : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    auto same = std::find_if(contacts_.begin(), contacts_.end(),
+    // Bullet reports all hits on one object before the next, so a collider can
+    // only repeat among the contacts of the object being reported.
+    if (result.m_collisionObject != currentObject_) {
+      currentObject_ = result.m_collisionObject;
+      objectStart_ = contacts_.size();
+    }
+    auto first = contacts_.begin() + static_cast<std::ptrdiff_t>(objectStart_);
+    auto same = std::find_if(first, contacts_.end(),
                              [&](const RayContact& c) { return c.collider == collider; });
     if (same == contacts_.end()) {
       contacts_.push_back({collider, result.m_hitFraction, FromBullet(normal)});
@@ -189,6 +196,8 @@ class EveryRay : public btCollisionWorld::RayResultCallback {
  private:
   RayFilter filter_;
   std::vector<RayContact> contacts_;
+  const btCollisionObject* currentObject_ = nullptr;
+  std::size_t objectStart_ = 0;
 };
 
 // The controller's sweep: solid colliders its layer meets, never itself, and only
