@@ -93,6 +93,8 @@ class Component : public Object {
   virtual void OnDestroy() {}
   /// When the app quits, before the scenes unload.
   virtual void OnApplicationQuit() {}
+  /// When the window gains or loses the focus (the game pauses on losing it).
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
   static constexpr std::uint8_t kFixedUpdateHook = 1;
   static constexpr std::uint8_t kUpdateHook = 2;

@@ -99,6 +99,7 @@ void Engine::Draw() {
   overlay_.BeginFrame();
   lifecycle_.RunGui();
   overlay_.EndFrame();
+  if (presenter_) presenter_->Present(*this);
   audio_.Mix(time_.unscaledDeltaTime());
 }
 
@@ -114,12 +115,12 @@ void Engine::EndFrame() {
   FreeRemoved();
 }
 
+void Engine::SetFocus(bool hasFocus) { lifecycle_.RunFocus(AllObjects(), hasFocus); }
+
 void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  std::vector<GameObject*> everything = activeScene_->Objects();
-  for (GameObject* kept : keptScene_->Objects()) everything.push_back(kept);
-  lifecycle_.RunQuit(everything);
+  lifecycle_.RunQuit(AllObjects());
   Unload(*activeScene_);
   Unload(*keptScene_);
   routines_.Sweep();
@@ -272,6 +273,12 @@ GameObject& Engine::CloneTree(const GameObject& original, Scene& scene, Transfor
     if (child->IsAlive()) CloneTree(child->gameObject(), scene, &copy.transform(), context);
   }
   return copy;
+}
+
+std::vector<GameObject*> Engine::AllObjects() const {
+  std::vector<GameObject*> all = activeScene_->Objects();
+  for (GameObject* kept : keptScene_->Objects()) all.push_back(kept);
+  return all;
 }
 
 std::vector<GameObject*> Engine::ActiveObjects() const {

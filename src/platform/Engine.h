@@ -22,6 +22,7 @@
 #include "platform/Navigation.h"
 #include "platform/Overlay.h"
 #include "platform/PhysicsWorld.h"
+#include "platform/Presenter.h"
 #include "platform/Random.h"
 #include "platform/Reachability.h"
 #include "platform/Ref.h"
@@ -83,6 +84,10 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
   /// Calls every quit hook, then unloads every scene. Runs once.
   void Shutdown();
+  /// The window calls this when it gains or loses the focus.
+  void SetFocus(bool hasFocus);
+  /// What draws each frame; null (headless) draws nothing. Not owned.
+  void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
 
   // Scenes
   Scene& activeScene() { return *activeScene_; }
@@ -170,6 +175,7 @@ class Engine {
   void MoveToScene(GameObject& root, Scene& scene);
   GameObject& CloneTree(const GameObject& original, Scene& scene, Transform* parent,
                         CloneContext& context);
+  std::vector<GameObject*> AllObjects() const;
   std::vector<GameObject*> ActiveObjects() const;
   void FreeRemoved();
 
@@ -203,6 +209,7 @@ class Engine {
   std::unique_ptr<Scene> keptScene_;  // objects that survive loads
   std::optional<int> requestedLoad_;
   std::vector<std::shared_ptr<SceneLoad>> backgroundLoads_;
+  Presenter* presenter_ = nullptr;
   bool quitRequested_ = false;
   bool inFrame_ = false;
   bool shutDown_ = false;

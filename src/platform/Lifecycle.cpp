@@ -159,6 +159,17 @@ void Lifecycle::RunQuit(const std::vector<GameObject*>& objects) {
   }
 }
 
+void Lifecycle::RunFocus(const std::vector<GameObject*>& objects, bool hasFocus) {
+  for (GameObject* object : objects) {
+    if (!object->activeInHierarchy_) continue;
+    for (Component* component : ComponentsOf(*object)) {
+      if (component->IsAlive() && component->enableHookCalled_) {
+        component->OnApplicationFocus(hasFocus);
+      }
+    }
+  }
+}
+
 void Lifecycle::SendTrigger(GameObject& object, Collider& other, bool entered) {
   if (!object.activeInHierarchy_) return;
   for (Component* component : ComponentsOf(object)) {

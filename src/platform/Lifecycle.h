@@ -36,6 +36,7 @@ class Lifecycle {
   void RunGui();
   void RunQuit(const std::vector<GameObject*>& objects);
   void SendTrigger(GameObject& object, Collider& other, bool entered);
+  void RunFocus(const std::vector<GameObject*>& objects, bool hasFocus);
 
   /// OnDisable and OnDestroy for the subtree, then marks it removed.
   void Remove(GameObject& object);

@@ -190,6 +190,17 @@ TEST_F(LifecycleTest, SceneLoadRemovesTheOldSceneBeforeTheNewOneWakes) {
   EXPECT_THAT(Lifecycle(), ElementsAre("Two:Start"));
 }
 
+TEST_F(LifecycleTest, FocusReachesEnabledComponentsOfActiveObjects) {
+  test->CreateObject("A").AddComponent<HookProbe>(journal, "A");
+  GameObject& hidden = test->CreateObject("B");
+  hidden.AddComponent<HookProbe>(journal, "B");
+  hidden.SetActive(false);
+  journal.clear();
+  test->SetFocus(false);
+  test->SetFocus(true);
+  EXPECT_THAT(Lifecycle(), ElementsAre("A:FocusLost", "A:Focus"));
+}
+
 TEST_F(LifecycleTest, QuitHooksRunBeforeTheScenesUnload) {
   test->CreateObject("A").AddComponent<HookProbe>(journal, "A");
   test.Frames(1);

@@ -22,6 +22,7 @@ class HookProbe : public platform::Cloneable<HookProbe> {
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
   void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+  void OnApplicationFocus(bool hasFocus) override { Note(hasFocus ? "Focus" : "FocusLost"); }
 
   int fixedUpdates = 0;
 
