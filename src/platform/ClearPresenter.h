@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Presenter.h"
+#include "platform/Window.h"
+
+namespace platform {
+
+/// The smallest real presenter: fills the window with the main camera's
+/// background colour (black without a main camera). It stands in until the
+/// full renderer is wired, and shows that the loop, context and swap work.
+class ClearPresenter : public Presenter {
+ public:
+  /// Loads its few GL calls from the window's current context.
+  explicit ClearPresenter(Window& window);
+  ~ClearPresenter() override;
+  void Present(Engine& engine) override;
+
+ private:
+  struct Calls;
+  Window& window_;
+  std::unique_ptr<const Calls> calls_;
+};
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/WindowChange.h"
+#include "platform/WindowEventListener.h"
+
+namespace platform {
+
+/// A resizable desktop window with an OpenGL context, one per process. The
+/// video system starts with the first window and stops with the last.
+class Window {
+ public:
+  enum class ContextKind { DesktopCore33, Gles30 };
+  struct Settings {
+    std::string title = "Sniper";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    ContextKind contextKind = ContextKind::DesktopCore33;
+    /// Never shown: tests and off-screen drawing.
+    bool hidden = false;
+  };
+  struct PixelSize {
+    int width = 0;
+    int height = 0;
+  };
+  using GlLoader = void* (*)(const char* name);
+  using ChangeHandler = std::function<void(const WindowChange&)>;
+
+  // Lifetime
+  /// The window with its context made current, or null with the reason in `error`.
+  static std::unique_ptr<Window> Create(const Settings& settings, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // The context
+  /// Finds GL functions of the current context by name.
+  GlLoader glLoader() const;
+  bool isGles() const;
+  /// The GL_VERSION text of the context.
+  std::string glVersion() const;
+  void SwapBuffers();
+  /// Off when the driver refuses to sync (the offscreen driver does); false then.
+  bool SetVsync(bool on);
+
+  // The window
+  /// Width and height in pixels of what GL draws to.
+  PixelSize drawableSize() const;
+  void SetTitle(const std::string& title);
+  bool fullscreen() const;
+  /// Fullscreen at the desktop's resolution, or back to the window; false when refused.
+  bool SetFullscreen(bool on);
+  bool ToggleFullscreen() { return SetFullscreen(!fullscreen()); }
+  /// Captured, hidden mouse that reports motion only (play), or the free pointer
+  /// (menus); false when the driver cannot capture.
+  bool SetRelativeMouse(bool on);
+
+  // Events
+  /// Listeners see every pumped event; not owned, remove before destroying one.
+  void AddListener(WindowEventListener& listener);
+  void RemoveListener(WindowEventListener& listener);
+  /// Takes every waiting event: listeners see each; the window changes among
+  /// them reach `onChange`, in order.
+  void PumpEvents(const ChangeHandler& onChange);
+
+ private:
+  struct Impl;
+  explicit Window(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform
