@@ -2,14 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
-#include "platform/DataFolder.h"
+#include "app/EngineStart.h"
 #include "platform/Engine.h"
 #include "platform/InputScript.h"
 #include "platform/InputScriptPlayer.h"
 #include "platform/Log.h"
-#include "platform/StreamingAssets.h"
 
 namespace app {
 
@@ -17,14 +14,6 @@ namespace {
 
 // Without a limit the run still ends: a demo that never quits must not hang CI.
 constexpr double kDefaultSeconds = 120;
-
-std::optional<int> SceneIndex(const std::string& scene, const platform::SceneList& scenes) {
-  if (scene.empty()) return 0;
-  int index = 0;
-  const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  if (error == std::errc() && end == scene.data() + scene.size()) return index;
-  return scenes.IndexOf(scene);
-}
 
 // The script, or nullopt with its faults logged; no script asked for gives an empty one.
 std::optional<platform::InputScript> LoadScript(const HeadlessOptions& options) {
@@ -42,20 +31,12 @@ std::optional<platform::InputScript> LoadScript(const HeadlessOptions& options) 
 }  // namespace
 
 int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scenes) {
-  const std::optional<int> start = SceneIndex(options.scene, scenes);
-  if (!start || *start < 0 || *start >= scenes.size()) {
-    platform::Log::Write(fmt::format("No scene '{}' in the build list", options.scene));
-    return 2;
-  }
+  const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
+  if (!start) return 2;
   std::optional<platform::InputScript> script = LoadScript(options);
   if (!script) return 2;
-  platform::EngineSettings settings;
-  settings.scenes = std::move(scenes);
-  settings.dataFolder = platform::DataFolder::Resolve(options.dataFolder);
-  settings.streamingAssetsFolder =
-      platform::StreamingAssets::Resolve(options.streamingAssetsFolder);
-  settings.seed = options.seed;
-  platform::Engine engine(std::move(settings));
+  platform::Engine engine(EngineStart::Settings(std::move(scenes), options.seed, options.dataFolder,
+                                                options.streamingAssetsFolder));
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
     engine.input().AddFeeder(

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Engine.h"
+
+namespace app {
+
+/// What every runner does before its first frame, windowed or headless.
+class EngineStart {
+ public:
+  /// The build index `scene` names (a name or an index; empty: 0), or nullopt
+  /// with a log line when the build list has no such scene.
+  static std::optional<int> SceneIndex(const std::string& scene, const platform::SceneList& scenes);
+  /// The engine's settings, its folders resolved from the options or the environment.
+  static platform::EngineSettings Settings(
+      platform::SceneList scenes, std::uint32_t seed,
+      const std::optional<std::filesystem::path>& dataFolder,
+      const std::optional<std::filesystem::path>& streamingAssetsFolder);
+};
+
+}  // namespace app

@@ -1,0 +1,140 @@
+#include "app/WindowRunner.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/EngineStart.h"
+#include "platform/ClearPresenter.h"
+#include "platform/Log.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::unique_ptr<platform::Window> OpenWindow(const WindowOptions& options) {
+  platform::Window::Settings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  settings.vsync = options.vsync;
+  settings.contextKind = options.contextKind;
+  settings.hidden = options.hidden;
+  std::string error;
+  std::unique_ptr<platform::Window> window = platform::Window::Create(settings, &error);
+  if (!window) platform::Log::Write("No window: " + error);
+  return window;
+}
+
+void Answer(const platform::WindowChange& change, platform::Window& window,
+            platform::Engine& engine) {
+  using Kind = platform::WindowChange::Kind;
+  switch (change.kind) {
+    case Kind::CloseRequested:
+      engine.Quit();
+      break;
+    case Kind::FocusGained:
+    case Kind::FocusLost:
+      engine.SetFocus(change.kind == Kind::FocusGained);
+      break;
+    case Kind::Resized:
+      engine.screen().SetSize(change.width, change.height);
+      break;
+    case Kind::FullscreenToggleRequested:
+      if (!window.ToggleFullscreen()) platform::Log::Write("Fullscreen refused by the display");
+      break;
+  }
+}
+
+// Registered for the run, taken off the window when the run ends.
+class Listeners {
+ public:
+  Listeners(const WindowParts& parts, platform::Window& window, platform::Engine& engine)
+      : window_(window) {
+    for (const WindowParts::ListenerFactory& make : parts.listeners) {
+      if (std::unique_ptr<platform::WindowEventListener> listener = make(window, engine)) {
+        window.AddListener(*listener);
+        owned_.push_back(std::move(listener));
+      }
+    }
+  }
+  ~Listeners() {
+    for (const auto& listener : owned_) window_.RemoveListener(*listener);
+  }
+  Listeners(const Listeners&) = delete;
+  Listeners& operator=(const Listeners&) = delete;
+
+ private:
+  platform::Window& window_;
+  std::vector<std::unique_ptr<platform::WindowEventListener>> owned_;
+};
+
+// Sleeps out what is left of the frame's share of a second at the cap.
+void WaitForCap(Clock::time_point frameStart, int maxFps) {
+  if (maxFps <= 0) return;
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / maxFps));
+  std::this_thread::sleep_until(frameStart + period);
+}
+
+std::unique_ptr<platform::Presenter> MakePresenter(const WindowParts& parts,
+                                                   platform::Window& window) {
+  if (parts.presenter) return parts.presenter(window);
+  return std::make_unique<platform::ClearPresenter>(window);
+}
+
+}  // namespace
+
+// The real delta of a frame is the steady-clock time since the previous frame
+// began, so a capped or vsynced frame's wait counts towards the next frame's
+// delta; the engine caps what one frame can simulate.
+int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
+                      const WindowParts& parts) {
+  const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
+  if (!start) return kBadStart;
+  std::unique_ptr<platform::Window> window = OpenWindow(options);
+  if (!window) return kNoWindow;
+  platform::Log::Write(fmt::format("Window {}x{}, {}", window->drawableSize().width,
+                                   window->drawableSize().height, window->glVersion()));
+
+  auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
+      std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
+  engine->urlOpener().SetRecordOnly(false);
+  engine->screen().SetSize(window->drawableSize().width, window->drawableSize().height);
+  std::unique_ptr<platform::Presenter> presenter = MakePresenter(parts, *window);
+  engine->SetPresenter(presenter.get());
+  auto listeners = std::make_unique<Listeners>(parts, *window, *engine);
+  std::shared_ptr<void> audio = parts.audio ? parts.audio(*engine) : nullptr;
+  engine->LoadSceneNow(*start);
+
+  std::int64_t frame = 0;
+  Clock::time_point previous = Clock::now();
+  while (!engine->quitRequested() && !(options.frames && frame >= *options.frames)) {
+    window->PumpEvents(
+        [&](const platform::WindowChange& change) { Answer(change, *window, *engine); });
+    if (engine->quitRequested()) break;
+    const Clock::time_point frameStart = Clock::now();
+    engine->RunFrame(std::chrono::duration<double>(frameStart - previous).count());
+    previous = frameStart;
+    window->SwapBuffers();
+    ++frame;
+    WaitForCap(frameStart, options.maxFps);
+  }
+
+  engine->Shutdown();
+  const double seconds = engine->time().realtimeAsDouble();
+  // Sound stops before the mixer goes; GL objects go before their context.
+  audio.reset();
+  listeners.reset();
+  engine->SetPresenter(nullptr);
+  presenter.reset();
+  engine.reset();
+  window.reset();
+  platform::Log::Write(fmt::format("Window run ended after {} frames, {:.2f} s", frame, seconds));
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Presenter.h"
+#include "platform/SceneList.h"
+#include "platform/Window.h"
+#include "platform/WindowEventListener.h"
+
+namespace app {
+
+struct WindowOptions {
+  std::optional<std::int64_t> frames;  // stop after this many frames; none: until the game quits
+  std::uint32_t seed = 1;
+  std::optional<std::filesystem::path> dataFolder;
+  std::optional<std::filesystem::path> streamingAssetsFolder;
+  std::string scene;  // name or build index; empty: index 0
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  int maxFps = 0;  // 0: no cap
+  platform::Window::ContextKind contextKind = platform::Window::ContextKind::DesktopCore33;
+  bool hidden = false;
+};
+
+/// The pieces the loop drives without knowing them: each is made once the
+/// window and the engine exist, and dropped before the window closes.
+struct WindowParts {
+  using PresenterFactory = std::function<std::unique_ptr<platform::Presenter>(platform::Window&)>;
+  using ListenerFactory = std::function<std::unique_ptr<platform::WindowEventListener>(
+      platform::Window&, platform::Engine&)>;
+  /// Starts sound output from the engine's mixer; what it returns is kept open
+  /// for the run (null: no sound).
+  using AudioStarter = std::function<std::shared_ptr<void>(platform::Engine&)>;
+
+  /// Empty: the window clears to the main camera's background colour.
+  PresenterFactory presenter;
+  /// Each listener sees every window event (input devices).
+  std::vector<ListenerFactory> listeners;
+  AudioStarter audio;
+};
+
+/// Runs the game's scenes in a window on the real clock until the game quits,
+/// the window closes or the frame limit is reached.
+class WindowRunner {
+ public:
+  static constexpr int kBadStart = 2;
+  /// No window or GL context could open; nothing ran, so a headless run can follow.
+  static constexpr int kNoWindow = 3;
+
+  /// Returns the process exit code: 0 for a normal end, kBadStart for a scene
+  /// not in the build list, kNoWindow (with the reason logged).
+  static int Run(const WindowOptions& options, platform::SceneList scenes,
+                 const WindowParts& parts = {});
+};
+
+}  // namespace app
