@@ -94,10 +94,9 @@ TEST_F(WindowRunnerTest, RunsTheFrameLimitOnTheRealClockThenRunsTheQuitHooks) {
   EXPECT_EQ(record.screenSizes.front(), std::make_pair(200, 150));
   EXPECT_TRUE(log.Contains("Window run ended after 5 frames"))
       << testing::PrintToString(log.Lines());
-  EXPECT_TRUE(
-      std::is_sorted(record.realTimes.begin(), record.realTimes.end(), std::less_equal<>()) &&
-      std::adjacent_find(record.realTimes.begin(), record.realTimes.end()) ==
-          record.realTimes.end())
+  EXPECT_EQ(
+      std::adjacent_find(record.realTimes.begin(), record.realTimes.end(), std::greater_equal<>()),
+      record.realTimes.end())
       << "each frame advances the real clock: " << testing::PrintToString(record.realTimes);
 }
 
