@@ -97,7 +97,7 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   if (!start) return kBadStart;
   std::unique_ptr<platform::Window> window = OpenWindow(options);
   if (!window) return kNoWindow;
-  platform::Log::Write(fmt::format("Window {}x{}, {}", window->drawableSize().width,
+  platform::Log::Write(fmt::format("Window {}x{}, GL {}", window->drawableSize().width,
                                    window->drawableSize().height, window->glVersion()));
 
   auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
