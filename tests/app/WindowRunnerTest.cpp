@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/LogCapture.h"
 #include "platform/SdlEvent.h"
+#include "support/GlLeakPause.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
 
@@ -77,6 +78,11 @@ class WindowRunnerTest : public testing::Test {
     return scenes;
   }
 
+  int Run(platform::SceneList scenes, const WindowParts& parts = {}) {
+    testing_support::GlLeakPause pause;
+    return WindowRunner::Run(options, std::move(scenes), parts);
+  }
+
   int Count(const std::string& hook) const {
     return static_cast<int>(std::count(record.hooks.begin(), record.hooks.end(), hook));
   }
@@ -88,7 +94,7 @@ class WindowRunnerTest : public testing::Test {
 
 TEST_F(WindowRunnerTest, RunsTheFrameLimitOnTheRealClockThenRunsTheQuitHooks) {
   options.frames = 5;
-  ASSERT_EQ(WindowRunner::Run(options, Scene()), 0);
+  ASSERT_EQ(Run(Scene()), 0);
   EXPECT_EQ(Count("probe:Update"), 5);
   EXPECT_EQ(Count("probe:OnApplicationQuit"), 1);
   EXPECT_EQ(record.screenSizes.front(), std::make_pair(200, 150));
@@ -101,30 +107,27 @@ TEST_F(WindowRunnerTest, RunsTheFrameLimitOnTheRealClockThenRunsTheQuitHooks) {
 }
 
 TEST_F(WindowRunnerTest, ClosingTheWindowEndsTheRunBeforeTheNextFrameAndQuitsOnce) {
-  ASSERT_EQ(
-      WindowRunner::Run(options, Scene({{3, [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }}})), 0);
+  ASSERT_EQ(Run(Scene({{3, [] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); }}})), 0);
   EXPECT_EQ(Count("probe:Update"), 3);
   EXPECT_EQ(Count("probe:OnApplicationQuit"), 1);
 
   record = {};
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  ASSERT_EQ(WindowRunner::Run(options, Scene({{2, [quit]() mutable { SDL_PushEvent(&quit); }}})),
-            0);
+  ASSERT_EQ(Run(Scene({{2, [quit]() mutable { SDL_PushEvent(&quit); }}})), 0);
   EXPECT_EQ(Count("probe:Update"), 2);
   EXPECT_EQ(Count("probe:OnApplicationQuit"), 1);
 }
 
 TEST_F(WindowRunnerTest, FocusChangesReachTheFocusHookInOrder) {
   options.frames = 4;
-  ASSERT_EQ(
-      WindowRunner::Run(options, Scene({{1,
-                                         [] {
-                                           PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-                                           PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-                                         }},
-                                        {2, [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }}})),
-      0);
+  ASSERT_EQ(Run(Scene({{1,
+                        [] {
+                          PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                          PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+                        }},
+                       {2, [] { PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }}})),
+            0);
   std::vector<std::string> focus;
   std::copy_if(record.hooks.begin(), record.hooks.end(), std::back_inserter(focus),
                [](const std::string& hook) { return hook.find("Focus") != std::string::npos; });
@@ -133,10 +136,7 @@ TEST_F(WindowRunnerTest, FocusChangesReachTheFocusHookInOrder) {
 
 TEST_F(WindowRunnerTest, AResizeSetsTheScreenSizeForTheNextFrame) {
   options.frames = 3;
-  ASSERT_EQ(
-      WindowRunner::Run(
-          options, Scene({{1, [] { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 320, 240); }}})),
-      0);
+  ASSERT_EQ(Run(Scene({{1, [] { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 320, 240); }}})), 0);
   EXPECT_THAT(record.screenSizes, ElementsAre(std::make_pair(200, 150), std::make_pair(320, 240),
                                               std::make_pair(320, 240)));
 }
@@ -189,7 +189,7 @@ TEST_F(WindowRunnerTest, RunsThePartsItIsGivenAndDropsThemAtTheEnd) {
     SDL_PushEvent(&user);
     SDL_PushEvent(&user);
   };
-  ASSERT_EQ(WindowRunner::Run(options, Scene({{1, pushTwo}}), parts), 0);
+  ASSERT_EQ(Run(Scene({{1, pushTwo}}), parts), 0);
   EXPECT_EQ(tally.events, 2);
   EXPECT_EQ(tally.presents, 4);
   EXPECT_TRUE(tally.listenerGone);
@@ -201,7 +201,7 @@ TEST_F(WindowRunnerTest, TheFrameCapSpacesFramesOut) {
   options.frames = 10;
   options.vsync = false;
   options.maxFps = 50;
-  ASSERT_EQ(WindowRunner::Run(options, Scene()), 0);
+  ASSERT_EQ(Run(Scene()), 0);
   // Nine whole periods lie between the first frame and the tenth; a sleep is never short.
   double seconds = 0;
   for (const std::string& line : log.Lines()) {
@@ -212,14 +212,14 @@ TEST_F(WindowRunnerTest, TheFrameCapSpacesFramesOut) {
 }
 
 TEST_F(WindowRunnerTest, RefusesAnUnknownSceneAndReportsAWindowThatCannotOpen) {
-  EXPECT_EQ(WindowRunner::Run(options, Scene()), 0);
+  EXPECT_EQ(Run(Scene()), 0);
   options.scene = "Nowhere";
-  EXPECT_EQ(WindowRunner::Run(options, Scene()), WindowRunner::kBadStart);
+  EXPECT_EQ(Run(Scene()), WindowRunner::kBadStart);
   EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
 
   options.scene.clear();
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-  EXPECT_EQ(WindowRunner::Run(options, Scene()), WindowRunner::kNoWindow);
+  EXPECT_EQ(Run(Scene()), WindowRunner::kNoWindow);
   EXPECT_TRUE(log.Contains("No window: Video could not start"));
   EXPECT_EQ(Count("probe:Awake"), 1) << "only the first run built the scene";
 }

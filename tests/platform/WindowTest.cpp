@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/ClearPresenter.h"
 #include "platform/SdlEvent.h"
+#include "support/GlLeakPause.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -43,7 +44,11 @@ class WindowTest : public testing::Test {
     settings.hidden = true;
     settings.contextKind = kind;
     std::string error;
-    std::unique_ptr<Window> window = Window::Create(settings, &error);
+    std::unique_ptr<Window> window;
+    {
+      testing_support::GlLeakPause pause;
+      window = Window::Create(settings, &error);
+    }
     EXPECT_NE(window, nullptr) << error;
     return window;
   }

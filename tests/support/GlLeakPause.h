@@ -1,0 +1,28 @@
+#pragma once
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace testing_support {
+
+/// Mesa's GL drivers leave allocations behind when they unload, which the leak
+/// checker reports as leaks of unknown modules; what this thread allocates
+/// while a pause lives is left out of the check.
+class GlLeakPause {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  GlLeakPause() {
+    __lsan_disable();
+  }
+  ~GlLeakPause() {
+    __lsan_enable();
+  }
+#else
+  GlLeakPause() = default;
+#endif
+  GlLeakPause(const GlLeakPause&) = delete;
+  GlLeakPause& operator=(const GlLeakPause&) = delete;
+};
+
+}  // namespace testing_support
