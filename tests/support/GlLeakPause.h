@@ -11,16 +11,16 @@ namespace testing_support {
 /// while a pause lives is left out of the check.
 class GlLeakPause {
  public:
-#if defined(__SANITIZE_ADDRESS__)
   GlLeakPause() {
+#if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
+#endif
   }
   ~GlLeakPause() {
+#if defined(__SANITIZE_ADDRESS__)
     __lsan_enable();
-  }
-#else
-  GlLeakPause() = default;
 #endif
+  }
   GlLeakPause(const GlLeakPause&) = delete;
   GlLeakPause& operator=(const GlLeakPause&) = delete;
 };
