@@ -46,9 +46,9 @@ std::uint32_t WindowFlags(const Window::Settings& settings) {
   return flags;
 }
 
-bool Fail(std::string* error, const char* what) {
+std::unique_ptr<Window> Fail(std::string* error, const char* what) {
   if (error) *error = std::string(what) + ": " + SDL_GetError();
-  return false;
+  return nullptr;
 }
 
 std::optional<WindowChange> ChangeOf(const SDL_Event& event, SDL_Window* window) {
@@ -98,8 +98,7 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
     return nullptr;
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Fail(error, "Video could not start");
-    return nullptr;
+    return Fail(error, "Video could not start");
   }
   auto impl = std::make_unique<Impl>();
   AskForContext(settings.contextKind);
@@ -108,13 +107,11 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
       SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        settings.width, settings.height, WindowFlags(settings));
   if (!impl->window) {
-    Fail(error, "The window could not open");
-    return nullptr;
+    return Fail(error, "The window could not open");
   }
   impl->context = SDL_GL_CreateContext(impl->window);
   if (!impl->context) {
-    Fail(error, impl->gles ? "No OpenGL ES 3.0 context" : "No OpenGL 3.3 core context");
-    return nullptr;
+    return Fail(error, impl->gles ? "No OpenGL ES 3.0 context" : "No OpenGL 3.3 core context");
   }
   std::unique_ptr<Window> created(new Window(std::move(impl)));
   created->SetVsync(settings.vsync);
