@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/Log.h"
 #include "platform/SdlEvent.h"
 
 namespace platform {
@@ -114,7 +115,8 @@ std::unique_ptr<Window> Window::Create(const Settings& settings, std::string* er
     return Fail(error, impl->gles ? "No OpenGL ES 3.0 context" : "No OpenGL 3.3 core context");
   }
   std::unique_ptr<Window> created(new Window(std::move(impl)));
-  created->SetVsync(settings.vsync);
+  if (!created->SetVsync(settings.vsync))
+    Log::Write("Vsync refused by the driver: frames run free");
   return created;
 }
 
