@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// A resizable desktop window with an OpenGL context, one per process. The
-/// video system starts with the first window and stops with the last.
+/// A resizable desktop window with an OpenGL context; the game opens one at a
+/// time. The video system starts with the first window and stops with the last.
 class Window {
  public:
   enum class ContextKind { DesktopCore33, Gles30 };
@@ -42,20 +42,24 @@ class Window {
   // The context
   /// Finds GL functions of the current context by name.
   GlLoader glLoader() const;
+  /// True for an OpenGL ES context (shaders take the ES version line).
   bool isGles() const;
   /// The GL_VERSION text of the context.
   std::string glVersion() const;
+  /// Shows the frame drawn since the last swap.
   void SwapBuffers();
-  /// Off when the driver refuses to sync (the offscreen driver does); false then.
+  /// Waits for the display's refresh on each swap; off, and false, when the driver refuses.
   bool SetVsync(bool on);
 
   // The window
   /// Width and height in pixels of what GL draws to.
   PixelSize drawableSize() const;
   void SetTitle(const std::string& title);
+  /// True while fullscreen.
   bool fullscreen() const;
   /// Fullscreen at the desktop's resolution, or back to the window; false when refused.
   bool SetFullscreen(bool on);
+  /// Fullscreen when windowed, windowed when fullscreen (the F11 key); false when refused.
   bool ToggleFullscreen() { return SetFullscreen(!fullscreen()); }
   /// Captured, hidden mouse that reports motion only (play), or the free pointer
   /// (menus); false when the driver cannot capture.
@@ -64,6 +68,7 @@ class Window {
   // Events
   /// Listeners see every pumped event; not owned, remove before destroying one.
   void AddListener(WindowEventListener& listener);
+  /// Safe while the events are being pumped, by the listener itself too.
   void RemoveListener(WindowEventListener& listener);
   /// Takes every waiting event: listeners see each; the window changes among
   /// them reach `onChange`, in order.
