@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/Bounds.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -135,6 +136,36 @@ std::shared_ptr<Texture> White() {
   auto texture = Texture::Create("white", 1, 1);
   texture->Fill({255, 255, 255, 255});
   return texture;
+}
+
+/// The six planes of a view-projection's frustum as (normal, offset), inside where
+/// Dot(normal, p) + offset >= 0: each is the w row plus or minus another row.
+using Frustum = std::array<std::array<float, 4>, 6>;
+
+Frustum FrustumOf(const Matrix4x4& viewProjection) {
+  Frustum planes{};
+  for (int axis = 0; axis < 3; ++axis) {
+    for (int side = 0; side < 2; ++side) {
+      float sign = side == 0 ? 1.0f : -1.0f;
+      for (int column = 0; column < 4; ++column) {
+        planes[axis * 2 + side][column] =
+            viewProjection(3, column) + sign * viewProjection(axis, column);
+      }
+    }
+  }
+  return planes;
+}
+
+bool Outside(const Frustum& frustum, const Bounds& box) {
+  for (const auto& plane : frustum) {
+    // The box corner farthest along the plane's normal.
+    float reach = std::abs(plane[0]) * box.extents.x + std::abs(plane[1]) * box.extents.y +
+                  std::abs(plane[2]) * box.extents.z;
+    float centre =
+        plane[0] * box.center.x + plane[1] * box.center.y + plane[2] * box.center.z + plane[3];
+    if (centre + reach < 0.0f) return true;
+  }
+  return false;
 }
 
 bool Unlit(const Material& material) {
@@ -389,10 +420,11 @@ CameraLights GlRenderer::Impl::GatherLights(Engine& engine, Vector3 cameraPositi
 void GlRenderer::Impl::DrawMeshes(Engine& engine, const Camera& camera,
                                   const Matrix4x4& viewProjection, const RenderSettings& settings) {
   meshItems.clear();
+  Frustum frustum = FrustumOf(viewProjection);
   for (const MeshRenderer* renderer : engine.drawables().meshRenderers().items()) {
     if (!camera.DrawsLayer(renderer->gameObject().layer())) continue;
     auto* filter = renderer->gameObject().GetComponent<MeshFilter>();
-    if (!filter || !filter->sharedMesh) continue;
+    if (!filter || !filter->sharedMesh || Outside(frustum, renderer->bounds())) continue;
     const Material* material = renderer->sharedMaterial().get();
     meshItems.push_back({renderer, &filter->sharedMesh, material ? material : &defaultMaterial});
   }

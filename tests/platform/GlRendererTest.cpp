@@ -172,6 +172,23 @@ TEST_P(GlRendererTest, BoxBehindTheCameraIsNotDrawn) {
   EXPECT_TRUE(Near(draw.Centre(), kBlue));
 }
 
+TEST_P(GlRendererTest, MeshesOutsideTheViewCostNoDrawCall) {
+  draw.AddCamera();
+  draw.AddBox({0, 0, 3}, Color::Red());
+  draw.test.Frames(1);
+  int one = draw.renderer->stats().drawCalls;
+  // Behind, beside, beyond the far plane; and one straddling the view's left edge.
+  for (Vector3 away : {Vector3{0, 0, -3}, Vector3{30, 0, 3}, Vector3{0, 0, 2000}}) {
+    draw.AddBox(away, Color::Green());
+  }
+  draw.test.Frames(1);
+  EXPECT_EQ(draw.renderer->stats().drawCalls, one);
+  draw.AddBox({-2.2f, 0, 3}, Color::Green());
+  draw.test.Frames(1);
+  EXPECT_EQ(draw.renderer->stats().drawCalls, one + 1);
+  EXPECT_TRUE(Near(draw.Pixel(0, kCentre), Color::Green()));
+}
+
 TEST_P(GlRendererTest, CullingMaskHidesALayer) {
   Camera& camera = draw.AddCamera();
   draw.AddBox({0, 0, 3}, Color::Red(), 1.0f, "Unlit/Color", 8);
@@ -252,7 +269,10 @@ TEST_P(GlRendererTest, LightsBrightenTheFacesTheyShineOn) {
   };
   draw.renderer->renderSettings().ambientLight = {0.2f, 0.2f, 0.2f};
   draw.AddCamera({}, 0.0f, Color::Black());
-  draw.AddBox({0, 0, 3}, Color::White(), 1.0f, "Standard");
+  // Turned, so that normals the model matrix does not turn would face sideways.
+  draw.AddBox({0, 0, 3}, Color::White(), 1.0f, "Standard")
+      .transform()
+      .SetRotation(Quaternion::Euler(0, 90, 0));
   for (const LightCase& c : cases) {
     GameObject& object = draw.test->CreateObject("Light");
     object.transform().SetRotation(Quaternion::LookRotation(c.forward, Vector3::Up()));
