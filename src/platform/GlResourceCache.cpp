@@ -57,10 +57,9 @@ GLuint GlResourceCache::Texture(const std::shared_ptr<platform::Texture>& textur
   bool created = false;
   TextureEntry& entry = TextureSlot(*texture, &created);
   if (!entry.watched || entry.owner.lock() != texture) {
-    if (!created) Upload(*texture, entry.id);  // the slot held another texture's pixels
+    if (!created) Upload(*texture, entry);  // the slot held another texture's pixels
     entry.owner = texture;
     entry.watched = true;
-    entry.version = texture->version();
   }
   return entry.id;
 }
@@ -84,9 +83,9 @@ GlResourceCache::TextureEntry& GlResourceCache::TextureSlot(const platform::Text
     gl_.GenTextures(1, &entry.id);
     ++objectsCreated_;
   }
-  if (inserted || entry.version != texture.version()) {
-    Upload(texture, entry.id);
-    entry.version = texture.version();
+  if (inserted || entry.version != texture.version() || entry.filter != texture.filterMode() ||
+      entry.wrap != texture.wrapMode()) {
+    Upload(texture, entry);
   }
   entry.lastUsed = frame_;
   *created = inserted;
@@ -130,8 +129,11 @@ void GlResourceCache::Upload(const platform::Mesh& mesh, GpuMesh& gpu) {
   gpu.hasNormals = !normals.empty();
 }
 
-void GlResourceCache::Upload(const platform::Texture& texture, GLuint id) {
-  gl_.BindTexture(GL_TEXTURE_2D, id);
+void GlResourceCache::Upload(const platform::Texture& texture, TextureEntry& entry) {
+  entry.version = texture.version();
+  entry.filter = texture.filterMode();
+  entry.wrap = texture.wrapMode();
+  gl_.BindTexture(GL_TEXTURE_2D, entry.id);
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width(), texture.height(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture.pixels().data());
   GLint wrap = texture.wrapMode() == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -12,8 +12,9 @@
 namespace platform {
 
 /// The GPU copies of meshes and textures, made on first use and uploaded again when the
-/// owner's version moves. A copy goes when its owner is destroyed, or when it has not been
-/// drawn for a while, so hidden things do not hold GPU memory for ever.
+/// owner's version (or a texture's sampling settings) moves. A copy goes when its owner is
+/// destroyed, or when it has not been drawn for a while, so hidden things do not hold GPU memory
+/// for ever.
 class GlResourceCache {
  public:
   /// An uploaded mesh: position, normal and uv interleaved, 32-bit indices.
@@ -59,12 +60,14 @@ class GlResourceCache {
     std::weak_ptr<const platform::Texture> owner;
     bool watched = false;  // owner is set
     std::uint64_t version = 0;
+    FilterMode filter = FilterMode::Bilinear;
+    TextureWrapMode wrap = TextureWrapMode::Repeat;
     std::uint64_t lastUsed = 0;
     GLuint id = 0;
   };
 
   void Upload(const platform::Mesh& mesh, GpuMesh& gpu);
-  void Upload(const platform::Texture& texture, GLuint id);
+  void Upload(const platform::Texture& texture, TextureEntry& entry);
   TextureEntry& TextureSlot(const platform::Texture& texture, bool* created);
   void Release(GpuMesh& gpu);
   void Release(TextureEntry& entry);

@@ -332,7 +332,12 @@ TEST_P(GlRendererTest, TexturedQuadSamplesItsTextureBottomRowFirst) {
   EXPECT_TRUE(Near(draw.Pixel(kSize / 4, kSize * 3 / 4), kBlue));
   EXPECT_TRUE(Near(draw.Pixel(kSize * 3 / 4, kSize * 3 / 4), Color::White()));
 
-  // New pixels show on the next frame.
+  // New sampling settings show on the next frame: blended texels are no longer pure.
+  texture->SetFilterMode(platform::FilterMode::Bilinear);
+  draw.test.Frames(1);
+  EXPECT_FALSE(Near(draw.Pixel(kSize / 4, kSize / 4), Color::Red()));
+
+  // So do new pixels.
   texture->Fill({0, 0, 0, 255});
   draw.test.Frames(1);
   EXPECT_TRUE(Near(draw.Pixel(kSize / 4, kSize / 4), Color::Black()));
