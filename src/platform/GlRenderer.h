@@ -45,10 +45,12 @@ class GlRenderer : public Presenter {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Drawing
+  /// Draws the engine's frame; the caller swaps the buffers.
   void Present(Engine& engine) override;
   /// Drawn over the cameras each frame, quads in order; null draws no UI. Not owned: it
   /// must outlive its use.
   void SetUiDrawList(const UiDrawList* list) { uiDrawList_ = list; }
+  /// Ambient light and fog, read each frame.
   RenderSettings& renderSettings() { return renderSettings_; }
 
   // Reading back
