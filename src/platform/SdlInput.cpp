@@ -29,6 +29,9 @@ using Holder = std::int64_t;
 constexpr Holder kKeyboard = -2;
 constexpr Holder kMouse = -1;
 
+// A wheel event beyond this many notches is a garbled report, not a spin.
+constexpr float kMaximumNotches = 100;
+
 // A stuck finger (its lift never reported) must not grow the list without bound.
 constexpr std::size_t kMaximumFingers = 20;
 
@@ -269,8 +272,8 @@ void SdlInput::Impl::OnMouseButton(const SDL_MouseButtonEvent& button) {
 
 void SdlInput::Impl::OnWheel(const SDL_MouseWheelEvent& wheel) {
   if (wheel.which == SDL_TOUCH_MOUSEID) return;
-  float notches = wheel.preciseY;
-  if (!std::isfinite(notches)) return;
+  if (!std::isfinite(wheel.preciseY)) return;
+  float notches = std::clamp(wheel.preciseY, -kMaximumNotches, kMaximumNotches);
   if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
   if (notches != 0) input_.AddAxisMotion("Mouse ScrollWheel", notches * settings.wheelStep);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,7 @@ SDL_Event MouseButton(Uint8 button, bool down, Uint32 which = 0) {
 SDL_Event Wheel(float notches, bool flipped = false) {
   SDL_Event event{};
   event.type = SDL_MOUSEWHEEL;
-  event.wheel.y = static_cast<Sint32>(notches);
+  event.wheel.y = static_cast<Sint32>(std::clamp(notches, -1e6f, 1e6f));
   event.wheel.preciseY = notches;
   event.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
   return event;
@@ -234,6 +236,9 @@ TEST_F(SdlInputTest, WheelNotchesScaleByTheStepAndFollowTheDirection) {
   EXPECT_FLOAT_EQ(input().GetAxis("Mouse ScrollWheel"), -0.1f);
   Frame();
   EXPECT_EQ(input().GetAxis("Mouse ScrollWheel"), 0);
+  Send(Wheel(1e30f));
+  Frame();
+  EXPECT_FLOAT_EQ(input().GetAxis("Mouse ScrollWheel"), 10) << "a garbled report is a long spin";
 }
 
 TEST_F(SdlInputTest, FireHeldByTwoDevicesStaysHeldUntilBothLetGo) {
