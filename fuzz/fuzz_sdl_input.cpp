@@ -69,6 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SDL_Event event;
     event.type = kTypes[data[at] % std::size(kTypes)];
     std::memcpy(reinterpret_cast<Uint8*>(&event) + sizeof(Uint32), data + at + 1, kRecord - 1);
+    if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+      // SDL only ever sends scancodes of its enumeration.
+      int code;
+      std::memcpy(&code, &event.key.keysym.scancode, sizeof code);
+      event.key.keysym.scancode = static_cast<SDL_Scancode>(
+          static_cast<unsigned>(code) % static_cast<unsigned>(SDL_NUM_SCANCODES));
+    }
     platform::SdlInputEvents::Handle(sdl, event);
     if (++events % kEventsPerFrame == 0) {
       time.BeginFrame(1.0 / 60.0);

@@ -250,7 +250,8 @@ void SdlInput::Impl::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
   input_.SetMousePosition(ToPixels(motion.x, motion.y));
   const float sensitivity = settings.mouseSensitivity;
   if (motion.xrel != 0) input_.AddAxisMotion("Mouse X", motion.xrel * sensitivity);
-  if (motion.yrel != 0) input_.AddAxisMotion("Mouse Y", -motion.yrel * sensitivity);
+  if (motion.yrel != 0)
+    input_.AddAxisMotion("Mouse Y", -static_cast<float>(motion.yrel) * sensitivity);
 }
 
 void SdlInput::Impl::OnMouseButton(const SDL_MouseButtonEvent& button) {
