@@ -438,6 +438,20 @@ TEST_F(SdlInputTest, LosingTheFocusReleasesEverythingHeld) {
   EXPECT_EQ(input().touchCount(), 0);
 }
 
+// Cursor
+
+TEST_F(SdlInputTest, TheCursorIsCapturedWhileTheGameAsks) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  input().SetCursorLocked(true);
+  Frame();
+  EXPECT_TRUE(SDL_GetRelativeMouseMode());
+  input().SetCursorLocked(false);
+  Frame();
+  EXPECT_FALSE(SDL_GetRelativeMouseMode());
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST_F(SdlInputTest, NothingIsFedOnceItIsGone) {
   auto gone = std::make_unique<SdlInput>(test->input(), test->screen());
   SdlInputEvents::Handle(*gone, PadAxis(0, SDL_CONTROLLER_AXIS_RIGHTX, Raw(1)));
