@@ -60,6 +60,10 @@ void Check(const platform::Input& input, const platform::Screen& screen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // Held for the whole run, so that each input's SdlInput only counts a reference
+  // instead of scanning for controllers again.
+  static const bool controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  (void)controllers;
   platform::Time time;
   platform::Screen screen;
   platform::Input input;
