@@ -22,13 +22,13 @@ constexpr Uint16 kPreferredFrames = 512;
 struct SdlAudio::Device {
   AudioMixer* mixer = nullptr;
   SDL_AudioDeviceID id = 0;
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec obtained{};  // what the device gave
   std::atomic<std::uint64_t> frames{0};
 
   static void Pull(void* self, Uint8* stream, int bytes) {
     auto& device = *static_cast<Device*>(self);
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
-    device.mixer->Render(reinterpret_cast<float*>(stream), frames, device.spec.freq);
+    device.mixer->Render(reinterpret_cast<float*>(stream), frames, device.obtained.freq);
     // A partial frame at the end would otherwise sound as left-over noise.
     const int rendered = frames * static_cast<int>(2 * sizeof(float));
     std::memset(stream + rendered, 0, static_cast<std::size_t>(bytes - rendered));
@@ -62,7 +62,7 @@ bool SdlAudio::Start(AudioMixer& mixer, std::string* error) {
   // Rate and buffer size may differ (Render resamples); format and channels
   // SDL converts, so the callback always sees float stereo.
   device->id =
-      SDL_OpenAudioDevice(nullptr, 0, &want, &device->spec,
+      SDL_OpenAudioDevice(nullptr, 0, &want, &device->obtained,
                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
   if (device->id == 0) {
     const std::string reason = SDL_GetError();
@@ -72,7 +72,7 @@ bool SdlAudio::Start(AudioMixer& mixer, std::string* error) {
   device_ = std::move(device);
   SDL_PauseAudioDevice(device_->id, 0);
   Log::Write(fmt::format("Audio: {} at {} Hz, {} frames per buffer", SDL_GetCurrentAudioDriver(),
-                         device_->spec.freq, device_->spec.samples));
+                         device_->obtained.freq, device_->obtained.samples));
   return true;
 }
 
@@ -89,11 +89,11 @@ bool SdlAudio::running() const {
 }
 
 int SdlAudio::sampleRate() const {
-  return device_ ? device_->spec.freq : 0;
+  return device_ ? device_->obtained.freq : 0;
 }
 
 int SdlAudio::bufferFrames() const {
-  return device_ ? device_->spec.samples : 0;
+  return device_ ? device_->obtained.samples : 0;
 }
 
 std::uint64_t SdlAudio::framesRendered() const {
