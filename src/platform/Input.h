@@ -45,6 +45,12 @@ class Input {
   /// A world point the look controller turns the view to, while one is set.
   const std::optional<Vector3>& lookTarget() const { return lookTarget_; }
 
+  // Cursor
+  /// Whether the game asks for the mouse captured (play) rather than free (menus);
+  /// the window honours it.
+  bool cursorLocked() const { return cursorLocked_; }
+  void SetCursorLocked(bool locked) { cursorLocked_ = locked; }
+
   // Feeding, for input sources. Everything takes effect at the next Sample,
   // so that every reader sees the same state for the whole frame.
   /// Sets an axis that holds its value until set again (a stick, a key pair).
@@ -112,6 +118,7 @@ class Input {
   bool touchesFed_ = false;
   std::optional<Vector3> lookTarget_;
   std::optional<Vector3> pendingLookTarget_;
+  bool cursorLocked_ = false;
 };
 
 }  // namespace platform
