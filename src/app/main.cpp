@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
 #include "platform/Log.h"
@@ -103,7 +104,8 @@ int main(int argc, char** argv) {
     window.contextKind =
         gles ? platform::Window::ContextKind::Gles30 : platform::Window::ContextKind::DesktopCore33;
     if (!windowSize.empty()) ParseWindowSize(windowSize, window.width, window.height);
-    const int code = app::WindowRunner::Run(window, scenes::BuildList::Make());
+    const int code =
+        app::WindowRunner::Run(window, scenes::BuildList::Make(), app::GameWindowParts::Make());
     if (code != app::WindowRunner::kNoWindow) return code;
     whyHeadless = "the window could not open";
   }

@@ -4,8 +4,10 @@
 
 #include <limits>
 
+#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SoundSynth.h"
 #include "scenes/DemoBullet.h"
 
 namespace scenes {
@@ -44,6 +46,14 @@ void DemoMarksman::Fire() {
   platform::Log::Write(
       fmt::format("Shot {} at {} ({:.1f} m)", shots_, target->name(), aim.Magnitude()));
   SetTimeScale(slowMotionScale);
+  if (auto* voice = gameObject().GetComponent<platform::AudioSource>()) {
+    voice->PlayOneShot(Shot());
+  }
+}
+
+std::shared_ptr<const platform::AudioClip> DemoMarksman::Shot() {
+  static const std::shared_ptr<const platform::AudioClip> shot = platform::SoundSynth::Shot();
+  return shot;
 }
 
 void DemoMarksman::ShotLanded() {

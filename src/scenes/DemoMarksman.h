@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/AudioClip.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -21,6 +24,7 @@ class DemoMarksman : public platform::Cloneable<DemoMarksman> {
   void ShotLanded();
 
  private:
+  static std::shared_ptr<const platform::AudioClip> Shot();
   platform::GameObject* NearestTarget() const;
   void SetTimeScale(float scale);
 

@@ -2,16 +2,82 @@
 
 #include <cmath>
 
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Light.h"
 #include "platform/Mathf.h"
+#include "platform/MeshFactory.h"
+#include "platform/MeshFilter.h"
+#include "platform/MeshRenderer.h"
+#include "platform/ProceduralTextures.h"
+#include "platform/Skybox.h"
+#include "platform/SoundSynth.h"
 #include "scenes/DemoBullet.h"
+#include "scenes/DemoLook.h"
 #include "scenes/DemoMarksman.h"
 
 namespace scenes {
 
 namespace {
+
 constexpr int kTargets = 5;
+
+std::shared_ptr<platform::Material> Textured(std::shared_ptr<platform::Texture> texture,
+                                             platform::Color tint = platform::Color::White()) {
+  auto material = std::make_shared<platform::Material>();
+  material->SetMainTexture(std::move(texture));
+  material->SetColor(tint);
+  return material;
 }
+
+std::shared_ptr<platform::Material> Plain(platform::Color color) {
+  auto material = std::make_shared<platform::Material>();
+  material->SetColor(color);
+  return material;
+}
+
+// A drawn, solid shape: what the range is built of.
+platform::GameObject& Shape(platform::Scene& scene, std::string name,
+                            std::shared_ptr<platform::Mesh> mesh,
+                            std::shared_ptr<platform::Material> material, platform::Vector3 at) {
+  platform::GameObject& object = scene.CreateObject(std::move(name));
+  object.transform().SetPosition(at);
+  object.AddComponent<platform::MeshFilter>().sharedMesh = std::move(mesh);
+  object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+  return object;
+}
+
+void BuildSurroundings(platform::Scene& scene) {
+  Shape(scene, "Ground", platform::MeshFactory::Plane(800, 800, 8),
+        Textured(platform::ProceduralTextures::Grass(3)), {0, 0, 0});
+  auto brick = Textured(platform::ProceduralTextures::BrickFacade(5, 256, 256));
+  for (int i = 0; i < 6; ++i) {
+    const float x = -150.0f + 60.0f * static_cast<float>(i);
+    const float height = 12.0f + 6.0f * static_cast<float>(i % 3);
+    Shape(scene, "Building", platform::MeshFactory::Box({20, height, 20}), brick,
+          {x, height / 2, 360});
+  }
+  platform::GameObject& sun = scene.CreateObject("Sun");
+  sun.transform().SetRotation(platform::Quaternion::Euler(50, -30, 0));
+  sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
+}
+
+void BuildEye(platform::Scene& scene) {
+  platform::GameObject& eye = scene.CreateObject("Main Camera");
+  eye.SetTag("MainCamera");
+  eye.transform().SetPosition({0, 1.7f, 0});
+  auto& camera = eye.AddComponent<platform::Camera>();
+  camera.SetFarClipPlane(1000);
+  auto sky = std::make_shared<platform::Material>("Skybox");
+  sky->SetColor("_SkyTint", {0.35f, 0.55f, 0.85f});
+  sky->SetColor("_HorizonColor", {0.8f, 0.85f, 0.9f});
+  sky->SetColor("_GroundColor", {0.4f, 0.38f, 0.33f});
+  eye.AddComponent<platform::Skybox>().material = std::move(sky);
+  eye.AddComponent<DemoLook>();
+}
+
+}  // namespace
 
 void DemoRange::Build(platform::Scene& scene) {
   platform::Engine& engine = scene.engine();
@@ -19,8 +85,13 @@ void DemoRange::Build(platform::Scene& scene) {
   platform::GameObject& bullet = scene.CreateTemplate("Bullet");
   bullet.AddComponent<DemoBullet>().SetEnabled(false);  // the shooter starts its flight
 
+  BuildSurroundings(scene);
+  BuildEye(scene);
+  auto targetLook = Plain({0.8f, 0.15f, 0.1f});
   for (int i = 1; i <= kTargets; ++i) {
-    platform::GameObject& target = scene.CreateObject("Target " + std::to_string(i));
+    platform::GameObject& target =
+        Shape(scene, "Target " + std::to_string(i), platform::MeshFactory::Capsule(0.3f, 1.8f),
+              targetLook, {0, 0, 0});
     target.SetTag("Target");
     const float bearing = engine.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
     const float distance = engine.random().Range(80.0f, 300.0f);
@@ -31,6 +102,8 @@ void DemoRange::Build(platform::Scene& scene) {
   platform::GameObject& marksman = scene.CreateObject("Marksman");
   marksman.transform().SetPosition({0, 1.7f, 0});
   marksman.AddComponent<DemoMarksman>().bulletTemplate = &bullet;
+  auto& voice = marksman.AddComponent<platform::AudioSource>();
+  voice.SetPlayOnAwake(false);
 }
 
 }  // namespace scenes

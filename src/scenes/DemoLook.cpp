@@ -1,0 +1,35 @@
+#include "scenes/DemoLook.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Mathf.h"
+
+namespace scenes {
+
+void DemoLook::OnEnable() {
+  engine().input().SetCursorLocked(true);
+}
+
+void DemoLook::OnDisable() {
+  engine().input().SetCursorLocked(false);
+}
+
+void DemoLook::Update() {
+  const platform::Input& input = engine().input();
+  auto* camera = gameObject().GetComponent<platform::Camera>();
+  const float zoom = camera ? camera->fieldOfView() / fieldOfView : 1.0f;
+  // Slower turns when zoomed, so the reticle stays steady on a far target.
+  yaw_ += input.GetAxis("Mouse X") * sensitivity * zoom;
+  pitch_ = platform::Mathf::Clamp(pitch_ - input.GetAxis("Mouse Y") * sensitivity * zoom, -80, 80);
+  transform().SetRotation(platform::Quaternion::Euler(pitch_, yaw_, 0));
+  if (camera) {
+    const float goal = input.GetButton("Fire2") ? zoomedFieldOfView : fieldOfView;
+    // Eased in real time, so the zoom feels the same in slow motion.
+    const float ease = 1.0f - std::exp(-10.0f * engine().time().unscaledDeltaTime());
+    camera->SetFieldOfView(platform::Mathf::Lerp(camera->fieldOfView(), goal, ease));
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace scenes {
+
+/// The player's eye on the range: mouse or stick look, the right button zooms.
+class DemoLook : public platform::Cloneable<DemoLook> {
+ public:
+  float sensitivity = 2.0f;  // degrees per unit of look motion
+  float fieldOfView = 60.0f;
+  float zoomedFieldOfView = 12.0f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+
+ private:
+  float yaw_ = 0;
+  float pitch_ = 0;
+};
+
+}  // namespace scenes
