@@ -8,6 +8,7 @@
 #include "app/EngineStart.h"
 #include "platform/ClearPresenter.h"
 #include "platform/Log.h"
+#include "platform/PngWriter.h"
 
 namespace app {
 
@@ -86,6 +87,20 @@ std::unique_ptr<platform::Presenter> MakePresenter(const WindowParts& parts,
   return std::make_unique<platform::ClearPresenter>(window);
 }
 
+// Read before the swap: afterwards the back buffer holds nothing defined.
+void WriteScreenshot(const platform::Presenter& presenter, platform::Window& window,
+                     const std::filesystem::path& file) {
+  const platform::Window::PixelSize size = window.drawableSize();
+  std::optional<platform::Bitmap> frame = presenter.Capture(size.width, size.height);
+  std::string error = "this presenter cannot read its pixels back";
+  if (frame && platform::PngWriter::Write(*frame, file, &error)) {
+    platform::Log::Write(
+        fmt::format("Screenshot {} ({}x{})", file.string(), size.width, size.height));
+    return;
+  }
+  platform::Log::Write("Screenshot not written: " + error);
+}
+
 }  // namespace
 
 // The real delta of a frame is the steady-clock time since the previous frame
@@ -119,8 +134,11 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
     const Clock::time_point frameStart = Clock::now();
     engine->RunFrame(std::chrono::duration<double>(frameStart - previous).count());
     previous = frameStart;
-    window->SwapBuffers();
     ++frame;
+    if (options.screenshot && options.frames && frame == *options.frames) {
+      WriteScreenshot(*presenter, *window, *options.screenshot);
+    }
+    window->SwapBuffers();
     WaitForCap(frameStart, options.maxFps);
   }
 

@@ -18,6 +18,7 @@ namespace app {
 
 struct WindowOptions {
   std::optional<std::int64_t> frames;  // stop after this many frames; none: until the game quits
+  std::optional<std::filesystem::path> screenshot;  // a PNG of the last frame, with `frames`
   std::uint32_t seed = 1;
   std::optional<std::filesystem::path> dataFolder;
   std::optional<std::filesystem::path> streamingAssetsFolder;

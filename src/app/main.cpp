@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
   std::string vsync = "on";
   bool gles = false;
   cli.add_flag("--headless", headless, "Run without a window, on a simulated clock");
-  cli.add_option("--frames", options.frames, "Stop after this many frames")
-      ->check(CLI::PositiveNumber);
+  auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames")
+                     ->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the random generator");
   cli.add_option("--data-dir", dataFolder,
                  "Folder for saved progress (default: $SNIPER_DATA_DIR, then the XDG data home)");
@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"on", "off"}));
   cli.add_option("--max-fps", window.maxFps, "Frame-rate cap, 0 for none (0)")
       ->check(CLI::Range(0, 1000));
+  cli.add_option("--screenshot", window.screenshot, "Write the last frame as a PNG file")
+      ->needs(frames);
   cli.add_flag("--gles", gles, "Draw through an OpenGL ES 3.0 context, as on Android");
 
   cli.add_option("--seconds", options.seconds,

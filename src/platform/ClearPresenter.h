@@ -16,6 +16,8 @@ class ClearPresenter : public Presenter {
   explicit ClearPresenter(Window& window);
   ~ClearPresenter() override;
   void Present(Engine& engine) override;
+  /// Reads nothing back: it only clears.
+  std::optional<Bitmap> Capture(int, int) const override { return std::nullopt; }
 
  private:
   struct Calls;

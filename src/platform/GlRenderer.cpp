@@ -674,6 +674,24 @@ std::vector<Color32> GlRenderer::ReadPixels(int x, int y, int width, int height)
   return pixels;
 }
 
+std::optional<Bitmap> GlRenderer::Capture(int width, int height) const {
+  const std::vector<Color32> pixels = ReadPixels(0, 0, width, height);
+  if (pixels.empty()) return std::nullopt;
+  Bitmap bitmap{width, height, std::vector<std::uint8_t>(pixels.size() * 4)};
+  for (int y = 0; y < height; ++y) {
+    const Color32* row =
+        &pixels[static_cast<std::size_t>(height - 1 - y) * width];  // GL: bottom up
+    for (int x = 0; x < width; ++x) {
+      std::uint8_t* out = &bitmap.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      out[0] = row[x].r;
+      out[1] = row[x].g;
+      out[2] = row[x].b;
+      out[3] = 255;
+    }
+  }
+  return bitmap;
+}
+
 GlRendererStats GlRenderer::stats() const {
   return {impl_->ownObjects + impl_->cache->objectsCreated(), impl_->cache->meshCount(),
           impl_->cache->textureCount(), impl_->drawCalls};

@@ -56,6 +56,7 @@ class GlRenderer : public Presenter {
   // Reading back
   /// The framebuffer's pixels in a rectangle, rows from the bottom.
   std::vector<Color32> ReadPixels(int x, int y, int width, int height) const;
+  std::optional<Bitmap> Capture(int width, int height) const override;
   GlRendererStats stats() const;
 
  private:

@@ -166,6 +166,7 @@ class TallyPresenter : public platform::Presenter {
  public:
   explicit TallyPresenter(PartsTally& tally) : tally_(tally) {}
   void Present(platform::Engine&) override { ++tally_.presents; }
+  std::optional<platform::Bitmap> Capture(int, int) const override { return std::nullopt; }
 
  private:
   PartsTally& tally_;
