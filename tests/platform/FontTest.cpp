@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FontFixture.h"
+#include "platform/Font.h"
+#include "platform/FontLibrary.h"
+#include "platform/LogCapture.h"
+#include "platform/Texture.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::Font;
+using platform::FontLibrary;
+using testing_support::kDejaVuSans;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes ReadAll(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void PutU32(Bytes& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = std::uint8_t(value >> (24 - 8 * i));
+}
+
+// The byte offset of a table's directory record.
+std::size_t RecordOf(const Bytes& bytes, const char* tag) {
+  const std::size_t count = bytes[4] << 8 | bytes[5];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::equal(tag, tag + 4, bytes.begin() + 12 + 16 * i)) return 12 + 16 * i;
+  }
+  return 0;
+}
+
+using FontTest = testing_support::FontFixture;
+
+TEST_F(FontTest, GlyphsAreInkedIntoAnAtlasPage) {
+  const platform::Glyph& glyph = font->GetGlyph(U'H', 32.0f);
+  ASSERT_NE(glyph.texture, nullptr);
+  EXPECT_GT(glyph.advance, 15.0f);
+  EXPECT_NEAR(glyph.box.y, 0.0f, 1.0f);  // 'H' sits on the baseline
+  EXPECT_GT(glyph.box.height, 20.0f);
+  // Coverage inside the uv rectangle: the left stem of the H is solid.
+  const platform::Texture& page = *glyph.texture;
+  const int x = int(glyph.uv.x * page.width()) + 1;
+  const int y = int((glyph.uv.y + glyph.uv.height * 0.5f) * page.height());
+  EXPECT_GT(page.GetPixel(x, y).a, 200);
+  EXPECT_EQ(font->GetGlyph(U' ', 32.0f).texture, nullptr);
+  EXPECT_GT(font->GetGlyph(U' ', 32.0f).advance, 5.0f);
+}
+
+TEST_F(FontTest, SizesShareRasterisationsFromAFixedSet) {
+  EXPECT_EQ(Font::RasterSize(13.0f), 14);
+  EXPECT_EQ(Font::RasterSize(14.0f), 14);
+  EXPECT_EQ(Font::RasterSize(2000.0f), 128);
+  EXPECT_EQ(&font->GetGlyph(U'a', 13.0f), &font->GetGlyph(U'a', 14.0f));
+  const platform::FontMetrics small = font->Metrics(10.0f);
+  const platform::FontMetrics large = font->Metrics(20.0f);
+  EXPECT_NEAR(large.lineHeight, 2.0f * small.lineHeight, 1e-3f);
+  EXPECT_GT(small.ascent, small.descent);
+}
+
+TEST_F(FontTest, KerningPullsAPairTogether) {
+  EXPECT_LT(font->Kerning(U'A', U'V', 40.0f), 0.0f);
+  EXPECT_EQ(font->Kerning(U'H', U'H', 40.0f), 0.0f);
+}
+
+TEST_F(FontTest, AtlasStaysWithinItsPageBudget) {
+  platform::LogCapture log;
+  for (char32_t code = 0x20; code < 0x2000; ++code) font->GetGlyph(code, 128.0f);
+  EXPECT_EQ(font->Pages().size(), std::size_t(Font::kMaxPages));
+  EXPECT_EQ(log.Count("atlas pages are full"), 1);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<void(Bytes&)> damage;
+};
+
+class DamagedFontTest : public testing::TestWithParam<DamageCase> {};
+
+TEST_P(DamagedFontTest, IsRefusedWithAReason) {
+  if (!std::filesystem::exists(kDejaVuSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  Bytes bytes = ReadAll(kDejaVuSans);
+  GetParam().damage(bytes);
+  std::string error;
+  EXPECT_EQ(Font::FromBytes(bytes, &error), nullptr);
+  EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFontTest,
+    testing::Values(
+        DamageCase{"Empty", [](Bytes& b) { b.clear(); }},
+        DamageCase{"CutInTheDirectory", [](Bytes& b) { b.resize(100); }},
+        DamageCase{"CutAfterTheDirectory", [](Bytes& b) { b.resize(4096); }},
+        DamageCase{"NotTrueType", [](Bytes& b) { PutU32(b, 0, 0x4F54544F); }},
+        DamageCase{"CharacterMapPastTheEnd",
+                   [](Bytes& b) { PutU32(b, RecordOf(b, "cmap") + 8, std::uint32_t(b.size())); }},
+        DamageCase{"GlyphTableShrunk", [](Bytes& b) { PutU32(b, RecordOf(b, "glyf") + 12, 16); }},
+        DamageCase{"HugeTableCount",
+                   [](Bytes& b) {
+                     b[4] = 0xFF;
+                     b[5] = 0xFF;
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FontLibraryTest, MissingFontIsOneClearLineAndNoFont) {
+  platform::LogCapture log;
+  FontLibrary library({"/nonexistent/DejaVuSans.ttf"}, FontLibrary::SystemFontFolders());
+  EXPECT_EQ(library.uiFont(), nullptr);
+  EXPECT_EQ(library.uiFont(), nullptr);
+  EXPECT_EQ(log.Count("fonts-dejavu-core"), 1);
+  EXPECT_TRUE(log.Contains("/nonexistent/DejaVuSans.ttf: not found"));
+}
+
+TEST(FontLibraryTest, RefusesAFontOutsideTheSystemFolders) {
+  if (!std::filesystem::exists(kDejaVuSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  const std::filesystem::path folder = testing_support::MakeTempFolder();
+  std::filesystem::copy_file(kDejaVuSans, folder / "Copy.ttf");
+  // A path spelled through a trusted folder with ".." is judged by where it leads.
+  platform::LogCapture log;
+  FontLibrary library(
+      {folder / "Copy.ttf", "/usr/share/fonts/../../.." / folder.relative_path() / "Copy.ttf"},
+      FontLibrary::SystemFontFolders());
+  EXPECT_EQ(library.uiFont(), nullptr);
+  EXPECT_EQ(log.Count("outside the system font folders"), 1);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(FontLibraryTest, TakesTheFirstCandidateThatLoads) {
+  if (!std::filesystem::exists(kDejaVuSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  FontLibrary library({"/usr/share/fonts/none.ttf", kDejaVuSans}, FontLibrary::SystemFontFolders());
+  EXPECT_NE(library.uiFont(), nullptr);
+}
+
+}  // namespace
