@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,10 @@ class Reader {
     const auto low = U16(at + 2);
     if (!high || !low) return std::nullopt;
     return *high << 16 | *low;
+  }
+  std::optional<std::uint8_t> U8(std::size_t at) const {
+    if (at >= bytes_.size()) return std::nullopt;
+    return bytes_[at];
   }
   bool Holds(std::size_t at, std::size_t length) const {
     return at <= bytes_.size() && bytes_.size() - at >= length;
@@ -127,6 +132,112 @@ std::string CheckCharacterMap(const Reader& reader, const Table& cmap) {
   return room < needed ? "character map runs past its table" : "";
 }
 
+// Outlines, walked the way stb_truetype reads them so that every byte it reads lies inside
+// the glyph, composites reference real glyphs without cycles, and no glyph grows too large.
+class OutlineCheck {
+ public:
+  static constexpr int kMaxDepth = 8;
+  static constexpr std::uint32_t kMaxPoints = 1u << 16;
+
+  OutlineCheck(const Reader& reader, std::size_t glyf, std::size_t loca, bool longLocations,
+               std::uint32_t glyphs)
+      : reader_(reader), glyf_(glyf), loca_(loca), longLocations_(longLocations), shapes_(glyphs) {}
+
+  std::string CheckAll() {
+    for (std::uint32_t g = 0; g < shapes_.size(); ++g) {
+      if (!Visit(g, 0)) return "glyph " + std::to_string(g) + " has a damaged outline";
+    }
+    return "";
+  }
+
+ private:
+  struct Shape {
+    enum class State { Unvisited, InProgress, Done } state = State::Unvisited;
+    std::uint32_t points = 0;  // composites count their parts'
+    int height = 0;            // how deep stb_truetype recurses below it
+  };
+
+  std::size_t Location(std::uint32_t g) const {
+    return longLocations_ ? *reader_.U32(loca_ + 4 * g) : *reader_.U16(loca_ + 2 * g) * 2u;
+  }
+
+  // Null when damaged, cyclic, or deeper than kMaxDepth counting the `depth` above it.
+  const Shape* Visit(std::uint32_t g, int depth) {
+    Shape& shape = shapes_[g];
+    if (shape.state == Shape::State::InProgress || depth > kMaxDepth) return nullptr;
+    if (shape.state == Shape::State::Done) {
+      return depth + shape.height <= kMaxDepth ? &shape : nullptr;
+    }
+    const std::size_t begin = Location(g);
+    const std::size_t end = Location(g + 1);
+    if (begin > end || (begin < end && end - begin < 10)) return nullptr;
+    shape.state = Shape::State::InProgress;
+    if (begin < end) {
+      const auto contours = std::int16_t(*reader_.U16(glyf_ + begin));
+      const std::size_t at = glyf_ + begin + 10;
+      const std::size_t limit = glyf_ + end;
+      const bool fine = contours > 0    ? Simple(at, limit, contours, shape)
+                        : contours == 0 ? true
+                                        : Composite(at, limit, depth, shape);
+      if (!fine || shape.points > kMaxPoints) return nullptr;
+    }
+    shape.state = Shape::State::Done;
+    return &shape;
+  }
+
+  bool Simple(std::size_t at, std::size_t limit, int contours, Shape& shape) const {
+    const std::size_t instructionsAt = at + 2 * std::size_t(contours);
+    if (instructionsAt + 2 > limit) return false;
+    const std::uint32_t count = *reader_.U16(instructionsAt - 2) + 1;
+    std::size_t cursor = instructionsAt + 2 + *reader_.U16(instructionsAt);
+    std::size_t coordinateBytes = 0;
+    int repeat = 0;
+    std::uint8_t flags = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+      if (repeat == 0) {
+        if (cursor >= limit) return false;
+        flags = *reader_.U8(cursor++);
+        if (flags & 8) {
+          if (cursor >= limit) return false;
+          repeat = *reader_.U8(cursor++);
+        }
+      } else {
+        --repeat;
+      }
+      coordinateBytes += (flags & 2) ? 1 : (flags & 16) ? 0 : 2;
+      coordinateBytes += (flags & 4) ? 1 : (flags & 32) ? 0 : 2;
+    }
+    shape.points = count + 2 * std::uint32_t(contours);
+    return cursor + coordinateBytes <= limit;
+  }
+
+  bool Composite(std::size_t at, std::size_t limit, int depth, Shape& shape) {
+    for (bool more = true; more;) {
+      if (at + 4 > limit) return false;
+      const std::uint32_t flags = *reader_.U16(at);
+      const std::uint32_t part = *reader_.U16(at + 2);
+      // stb_truetype reads the index as signed and cannot match points (flag 2 clear).
+      if (!(flags & 2) || part >= shapes_.size() || part >= 0x8000) return false;
+      at += 4 + ((flags & 1) ? 4 : 2);
+      at += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
+      if (at > limit) return false;
+      const Shape* inner = Visit(part, depth + 1);
+      if (!inner) return false;
+      shape.points += inner->points;
+      shape.height = std::max(shape.height, inner->height + 1);
+      if (shape.points > kMaxPoints) return false;
+      more = flags & 32;
+    }
+    return true;
+  }
+
+  const Reader& reader_;
+  std::size_t glyf_;
+  std::size_t loca_;
+  bool longLocations_;
+  std::vector<Shape> shapes_;
+};
+
 // Everything stb_truetype reads at load and for metrics must lie inside the file.
 std::string CheckFontBytes(std::span<const std::uint8_t> bytes) {
   const Reader reader(bytes);
@@ -159,6 +270,11 @@ std::string CheckFontBytes(std::span<const std::uint8_t> bytes) {
     const std::size_t at = loca->offset + entry * g;
     const std::uint32_t where = entry == 2 ? *reader.U16(at) * 2 : *reader.U32(at);
     if (where > glyf->length) return "glyph location outside the glyph table";
+  }
+  if (std::string damage =
+          OutlineCheck(reader, glyf->offset, loca->offset, locFormat == 1, glyphs).CheckAll();
+      !damage.empty()) {
+    return damage;
   }
   if (const auto kern = FindTable(reader, "kern"); kern) {
     if (kern->length < 18 || kern->length < 18 + 6 * std::size_t(*reader.U16(kern->offset + 10))) {
@@ -230,23 +346,43 @@ std::optional<std::pair<int, int>> Font::Impl::Place(Face& face, int size, int w
   return at;
 }
 
+// The bitmap box comes from the outline's own points, not the glyph header's box, so that a
+// header that lies cannot put ink outside the bitmap.
 Glyph Font::Impl::Rasterise(Face& face, int size, int index) {
   int advance = 0;
   int bearing = 0;
   stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
   Glyph glyph;
   glyph.advance = advance * face.scale;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBox(&info, index, face.scale, face.scale, &x0, &y0, &x1, &y1);
-  const int width = x1 - x0;
-  const int height = y1 - y0;
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&info, index, &vertices);
+  const std::unique_ptr<stbtt_vertex, void (*)(stbtt_vertex*)> owned(
+      vertices, [](stbtt_vertex* v) { stbtt_FreeShape(nullptr, v); });
+  if (count <= 0) return glyph;
+  int left = vertices[0].x, right = left, low = vertices[0].y, high = low;
+  auto cover = [&](int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    low = std::min(low, y);
+    high = std::max(high, y);
+  };
+  for (int i = 0; i < count; ++i) {
+    cover(vertices[i].x, vertices[i].y);
+    // A curve stays inside the hull of its ends and control point.
+    if (vertices[i].type == STBTT_vcurve) cover(vertices[i].cx, vertices[i].cy);
+  }
+  const int x0 = int(std::floor(left * face.scale));
+  const int y0 = int(std::floor(-high * face.scale));  // bitmap rows run downwards
+  const int width = int(std::ceil(right * face.scale)) - x0;
+  const int height = int(std::ceil(-low * face.scale)) - y0;
   // Outsized boxes come only from damaged outlines: draw those glyphs blank.
   if (width <= 0 || height <= 0 || width > 4 * size || height > 4 * size) return glyph;
   const auto at = Place(face, size, width, height);
   if (!at) return glyph;
   std::vector<unsigned char> coverage(std::size_t(width) * height);
-  stbtt_MakeGlyphBitmap(&info, coverage.data(), width, height, width, face.scale, face.scale,
-                        index);
+  stbtt__bitmap bitmap{width, height, width, coverage.data()};
+  stbtt_Rasterize(&bitmap, 0.35f, vertices, count, face.scale, face.scale, 0.0f, 0.0f, x0, y0, 1,
+                  nullptr);
   Texture& texture = *pages[face.page].texture;
   // The bitmap runs top-down, the texture bottom-up.
   const int top = kPageSize - 1 - at->second;
@@ -257,7 +393,7 @@ Glyph Font::Impl::Rasterise(Face& face, int size, int index) {
     }
   }
   const float page = float(kPageSize);
-  glyph.box = {float(x0), float(-y1), float(width), float(height)};
+  glyph.box = {float(x0), float(-y0 - height), float(width), float(height)};
   glyph.uv = {at->first / page, (top - height + 1) / page, width / page, height / page};
   glyph.texture = &texture;
   return glyph;

@@ -30,9 +30,10 @@ struct FontMetrics {
 };
 
 /// A TrueType font whose glyphs are rasterised on demand into atlas pages, one set of
-/// pages per rounded pixel size. The bytes are checked before stb_truetype sees them: the
-/// table directory, and every table it reads at load, must lie inside the file. Glyph
-/// outlines are not checked, so fonts are taken only from the system font folders.
+/// pages per rounded pixel size. stb_truetype trusts its input, so the bytes are checked
+/// first: the table directory, every table and character map it reads, and every glyph
+/// outline as it walks them must lie inside the file; composites must be acyclic and shallow.
+/// CFF outlines and GPOS kerning are not read.
 class Font {
  public:
   static constexpr std::size_t kMaxFileBytes = 32u << 20;

@@ -39,6 +39,28 @@ std::size_t RecordOf(const Bytes& bytes, const char* tag) {
   return 0;
 }
 
+std::uint32_t U32At(const Bytes& bytes, std::size_t at) {
+  return std::uint32_t(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+}
+
+// Where glyph g's outline starts in the file.
+std::size_t GlyphStart(const Bytes& bytes, std::size_t g) {
+  const std::size_t head = U32At(bytes, RecordOf(bytes, "head") + 8);
+  const std::size_t loca = U32At(bytes, RecordOf(bytes, "loca") + 8);
+  const std::size_t glyf = U32At(bytes, RecordOf(bytes, "glyf") + 8);
+  if (bytes[head + 51] == 1) return glyf + U32At(bytes, loca + 4 * g);
+  return glyf + (bytes[loca + 2 * g] << 8 | bytes[loca + 2 * g + 1]) * 2;
+}
+
+// The first glyph with an outline, simple or composite.
+std::size_t FirstGlyph(const Bytes& bytes, bool composite) {
+  for (std::size_t g = 0;; ++g) {
+    const std::size_t at = GlyphStart(bytes, g);
+    const bool empty = GlyphStart(bytes, g + 1) == at;
+    if (!empty && bool(bytes[at] & 0x80) == composite) return g;
+  }
+}
+
 using FontTest = testing_support::FontFixture;
 
 TEST_F(FontTest, GlyphsAreInkedIntoAnAtlasPage) {
@@ -105,6 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"CharacterMapPastTheEnd",
                    [](Bytes& b) { PutU32(b, RecordOf(b, "cmap") + 8, std::uint32_t(b.size())); }},
         DamageCase{"GlyphTableShrunk", [](Bytes& b) { PutU32(b, RecordOf(b, "glyf") + 12, 16); }},
+        DamageCase{"InstructionsRunPastTheGlyph",
+                   [](Bytes& b) {
+                     const std::size_t at = GlyphStart(b, FirstGlyph(b, false));
+                     const std::size_t contours = b[at] << 8 | b[at + 1];
+                     b[at + 10 + 2 * contours] = 0xFF;
+                     b[at + 11 + 2 * contours] = 0xFF;
+                   }},
+        DamageCase{"CompositeContainsItself",
+                   [](Bytes& b) {
+                     const std::size_t g = FirstGlyph(b, true);
+                     const std::size_t at = GlyphStart(b, g);
+                     b[at + 12] = std::uint8_t(g >> 8);
+                     b[at + 13] = std::uint8_t(g);
+                   }},
         DamageCase{"HugeTableCount",
                    [](Bytes& b) {
                      b[4] = 0xFF;
