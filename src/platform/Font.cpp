@@ -299,6 +299,8 @@ struct Face {
 
 }  // namespace
 
+constexpr std::size_t kMaxRemembered = 1u << 16;
+
 struct Font::Impl {
   std::vector<std::uint8_t> bytes;
   stbtt_fontinfo info{};
@@ -306,10 +308,24 @@ struct Font::Impl {
   std::unordered_map<int, Face> faces;
   std::vector<Page> pages;
   bool fullLogged = false;
+  // Look-ups stb_truetype makes by searching its tables, remembered; cleared when they grow
+  // past kMaxRemembered so that hostile text cannot grow them without end.
+  std::unordered_map<char32_t, int> indices;
+  std::unordered_map<std::uint32_t, int> kerning;  // font units, by glyph pair
 
-  int GlyphIndex(char32_t codepoint) const {
+  int GlyphIndex(char32_t codepoint) {
+    if (auto found = indices.find(codepoint); found != indices.end()) return found->second;
     const int index = stbtt_FindGlyphIndex(&info, int(codepoint));
-    return index > 0 && index < glyphCount ? index : 0;
+    if (indices.size() >= kMaxRemembered) indices.clear();
+    return indices[codepoint] = index > 0 && index < glyphCount ? index : 0;
+  }
+  int KerningUnits(char32_t left, char32_t right) {
+    const int first = GlyphIndex(left);
+    const int second = GlyphIndex(right);
+    const std::uint32_t key = std::uint32_t(first) << 16 | std::uint32_t(second);
+    if (auto found = kerning.find(key); found != kerning.end()) return found->second;
+    if (kerning.size() >= kMaxRemembered) kerning.clear();
+    return kerning[key] = stbtt_GetGlyphKernAdvance(&info, first, second);
   }
   Glyph Rasterise(Face& face, int size, int index);
   std::optional<std::pair<int, int>> Place(Face& face, int size, int width, int height);
@@ -452,10 +468,9 @@ const Glyph& Font::GetGlyph(char32_t codepoint, float pixelSize) {
   return face.glyphs.emplace(codepoint, glyph).first->second;
 }
 
-float Font::Kerning(char32_t left, char32_t right, float pixelSize) const {
-  const int units =
-      stbtt_GetGlyphKernAdvance(&impl_->info, impl_->GlyphIndex(left), impl_->GlyphIndex(right));
-  return units * stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);
+float Font::Kerning(char32_t left, char32_t right, float pixelSize) {
+  return impl_->KerningUnits(left, right) *
+         stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);
 }
 
 int Font::RasterSize(float pixelSize) {

@@ -55,7 +55,7 @@ class Font {
   /// The glyph rasterised at RasterSize(pixelSize); scale it by pixelSize / RasterSize.
   const Glyph& GetGlyph(char32_t codepoint, float pixelSize);
   /// The pen's adjustment between two characters, in pixels at `pixelSize`.
-  float Kerning(char32_t left, char32_t right, float pixelSize) const;
+  float Kerning(char32_t left, char32_t right, float pixelSize);
   /// The size glyphs are rasterised at for a requested size: one of a fixed set.
   static int RasterSize(float pixelSize);
 

@@ -15,6 +15,10 @@ constexpr char32_t kReplacement = 0xFFFD;
 struct Character {
   char32_t code;
   float size;  // pixels
+  const Glyph* glyph = nullptr;
+  float scale = 1.0f;    // from the glyph's raster size to `size`
+  float advance = 0.0f;  // pixels
+  float kerning = 0.0f;  // against the character before, when on the same line
 };
 
 struct Line {
@@ -70,18 +74,22 @@ std::vector<Character> Decode(std::span<const TextRun> runs, float scale) {
 
 class Layouter {
  public:
-  Layouter(Font& font, const std::vector<Character>& characters)
-      : font_(font), characters_(characters) {}
-
-  // The pen's move from character i-1 (on the same line from `begin`) past character i.
-  float Advance(std::size_t i, std::size_t begin) {
-    const Character& at = characters_[i];
-    const float scale = at.size / float(Font::RasterSize(at.size));
-    float advance = font_.GetGlyph(at.code, at.size).advance * scale;
-    if (i > begin && characters_[i - 1].size == at.size) {
-      advance += font_.Kerning(characters_[i - 1].code, at.code, at.size);
+  // Glyphs and advances are looked up once here, for all three passes.
+  Layouter(Font& font, std::vector<Character>& characters) : font_(font), characters_(characters) {
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+      Character& at = characters[i];
+      at.glyph = &font.GetGlyph(at.code, at.size);
+      at.scale = at.size / float(Font::RasterSize(at.size));
+      at.advance = at.glyph->advance * at.scale;
+      if (i > 0 && characters[i - 1].size == at.size) {
+        at.kerning = font.Kerning(characters[i - 1].code, at.code, at.size);
+      }
     }
-    return advance;
+  }
+
+  // The pen's move past character i, on a line that starts at `begin`.
+  float Advance(std::size_t i, std::size_t begin) const {
+    return characters_[i].advance + (i > begin ? characters_[i].kerning : 0.0f);
   }
 
   std::vector<Line> BreakLines(float maxWidth) {
@@ -117,21 +125,19 @@ class Layouter {
     return lines;
   }
 
-  void Emit(const Line& line, float x, float baseline, Color color, std::vector<UiQuad>& quads) {
+  void Emit(const Line& line, float x, float baseline, Color color,
+            std::vector<UiQuad>& quads) const {
     float pen = x;
     for (std::size_t i = line.begin; i < line.end; ++i) {
       const Character& at = characters_[i];
-      const float scale = at.size / float(Font::RasterSize(at.size));
-      if (i > line.begin && characters_[i - 1].size == at.size) {
-        pen += font_.Kerning(characters_[i - 1].code, at.code, at.size);
-      }
-      const Glyph& glyph = font_.GetGlyph(at.code, at.size);
+      if (i > line.begin) pen += at.kerning;
+      const Glyph& glyph = *at.glyph;
       if (glyph.texture) {
-        const Rect rect{pen + glyph.box.x * scale, baseline + glyph.box.y * scale,
-                        glyph.box.width * scale, glyph.box.height * scale};
+        const Rect rect{pen + glyph.box.x * at.scale, baseline + glyph.box.y * at.scale,
+                        glyph.box.width * at.scale, glyph.box.height * at.scale};
         quads.push_back({rect, glyph.uv, glyph.texture, color});
       }
-      pen += glyph.advance * scale;
+      pen += at.advance;
     }
   }
 
@@ -188,7 +194,7 @@ float LineStart(const Rect& rect, TextAnchor alignment, float width) {
 
 void TextLayout::Append(Font& font, std::span<const TextRun> runs, const Rect& rect,
                         const TextStyle& style, std::vector<UiQuad>& quads) {
-  const std::vector<Character> characters = Decode(runs, style.scale);
+  std::vector<Character> characters = Decode(runs, style.scale);
   if (characters.empty()) return;
   Layouter layouter(font, characters);
   const std::vector<Line> lines = layouter.BreakLines(rect.width);
