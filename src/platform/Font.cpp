@@ -51,24 +51,30 @@ class Reader {
   std::span<const std::uint8_t> bytes_;
 };
 
-// The last record stb_truetype would take for a tag, checked to lie inside the file.
+// The first record of a tag, as stb_truetype takes it; the directory is checked already.
 std::optional<Table> FindTable(const Reader& reader, std::string_view tag) {
-  const std::uint32_t count = reader.U16(4).value_or(0);
+  const std::uint32_t count = *reader.U16(4);
+  const std::uint32_t wanted = std::uint32_t(std::uint8_t(tag[0])) << 24 |
+                               std::uint32_t(std::uint8_t(tag[1])) << 16 |
+                               std::uint32_t(std::uint8_t(tag[2])) << 8 | std::uint8_t(tag[3]);
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::size_t record = 12 + 16 * std::size_t(i);
-    if (!reader.Holds(record, 16)) return std::nullopt;
-    const auto name = reader.U32(record);
-    const std::uint32_t wanted = std::uint32_t(std::uint8_t(tag[0])) << 24 |
-                                 std::uint32_t(std::uint8_t(tag[1])) << 16 |
-                                 std::uint32_t(std::uint8_t(tag[2])) << 8 | std::uint8_t(tag[3]);
-    // stb_truetype takes the first match.
-    if (*name == wanted) {
-      Table table{*reader.U32(record + 8), *reader.U32(record + 12)};
-      if (!reader.Holds(table.offset, table.length)) return std::nullopt;
-      return table;
-    }
+    if (*reader.U32(record) == wanted)
+      return Table{*reader.U32(record + 8), *reader.U32(record + 12)};
   }
   return std::nullopt;
+}
+
+// stb_truetype walks the whole directory for every look-up and takes any table it finds,
+// so every record must fit, and every table it points at, optional ones too.
+bool DirectoryFits(const Reader& reader) {
+  const std::uint32_t count = *reader.U16(4);
+  if (!reader.Holds(12, 16 * std::size_t(count))) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t record = 12 + 16 * std::size_t(i);
+    if (!reader.Holds(*reader.U32(record + 8), *reader.U32(record + 12))) return false;
+  }
+  return true;
 }
 
 // stb_truetype's binary search trusts these three; they follow from the segment count.
@@ -243,8 +249,7 @@ std::string CheckFontBytes(std::span<const std::uint8_t> bytes) {
   const Reader reader(bytes);
   if (bytes.size() < 12) return "too short for a font";
   if (bytes.size() > Font::kMaxFileBytes) return "larger than a font should be";
-  // stb_truetype walks the whole directory for every table it looks up.
-  if (!reader.Holds(12, 16 * std::size_t(*reader.U16(4)))) return "table directory cut short";
+  if (!DirectoryFits(reader)) return "table directory runs past the file";
   const std::uint32_t version = *reader.U32(0);
   if (version != 0x00010000 && version != 0x74727565) return "not a TrueType font";
   std::array<std::optional<Table>, 7> tables;
@@ -252,7 +257,7 @@ std::string CheckFontBytes(std::span<const std::uint8_t> bytes) {
                                                       "hhea", "hmtx", "maxp"};
   for (std::size_t i = 0; i < kRequired.size(); ++i) {
     tables[i] = FindTable(reader, kRequired[i]);
-    if (!tables[i]) return "table '" + std::string(kRequired[i]) + "' missing or outside the file";
+    if (!tables[i]) return "table '" + std::string(kRequired[i]) + "' missing";
   }
   const auto& [cmap, loca, head, glyf, hhea, hmtx, maxp] = tables;
   if (head->length < 54 || maxp->length < 6 || hhea->length < 36) return "header tables cut short";
@@ -372,8 +377,8 @@ Glyph Font::Impl::Rasterise(Face& face, int size, int index) {
   glyph.advance = advance * face.scale;
   stbtt_vertex* vertices = nullptr;
   const int count = stbtt_GetGlyphShape(&info, index, &vertices);
-  const std::unique_ptr<stbtt_vertex, void (*)(stbtt_vertex*)> owned(
-      vertices, [](stbtt_vertex* v) { stbtt_FreeShape(nullptr, v); });
+  const auto release = [this](stbtt_vertex* shape) { stbtt_FreeShape(&info, shape); };
+  const std::unique_ptr<stbtt_vertex, decltype(release)> owned(vertices, release);
   if (count <= 0) return glyph;
   int left = vertices[0].x, right = left, low = vertices[0].y, high = low;
   auto cover = [&](int x, int y) {
@@ -455,7 +460,11 @@ FontMetrics Font::Metrics(float pixelSize) const {
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&impl_->info, &ascent, &descent, &gap);
   const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, pixelSize);
-  return {ascent * scale, -descent * scale, (ascent - descent + gap) * scale};
+  // Damaged headers can give negative measures; lines must still move down.
+  const float above = std::max(0, ascent) * scale;
+  const float below = std::max(0, -descent) * scale;
+  const float height = above + below + std::max(0, gap) * scale;
+  return {above, below, height > 0.0f ? height : pixelSize};
 }
 
 const Glyph& Font::GetGlyph(char32_t codepoint, float pixelSize) {

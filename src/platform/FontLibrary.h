@@ -8,9 +8,9 @@
 
 namespace platform {
 
-/// Finds and holds the user-interface font: DejaVu Sans from fonts-dejavu-core. A font is
-/// taken only from inside the system font folders (stb_truetype trusts its outlines), so a
-/// path in $SNIPER_FONT must point there too. Missing, the game runs with texts not drawn.
+/// Finds and holds the user-interface font: DejaVu Sans from fonts-dejavu-core. Behind the
+/// font's own checks, a font is taken only from inside the system font folders, so a path in
+/// $SNIPER_FONT must point there too. Missing, the game runs with texts not drawn.
 class FontLibrary {
  public:
   /// $SNIPER_FONT, then the standard places.
