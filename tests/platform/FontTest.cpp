@@ -101,6 +101,21 @@ TEST_F(FontTest, AtlasStaysWithinItsPageBudget) {
   EXPECT_EQ(log.Count("atlas pages are full"), 1);
 }
 
+TEST(FontMeasuresTest, NegativeVerticalMeasuresStillMoveLinesDown) {
+  if (!std::filesystem::exists(kDejaVuSans)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+  Bytes bytes = ReadAll(kDejaVuSans);
+  const std::size_t hhea = U32At(bytes, RecordOf(bytes, "hhea") + 8);
+  bytes[hhea + 4] = 0xFE;  // ascender -512 or so
+  bytes[hhea + 6] = 0x7F;  // descender positive
+  std::string error;
+  const auto font = Font::FromBytes(bytes, &error);
+  ASSERT_NE(font, nullptr) << error;
+  const platform::FontMetrics metrics = font->Metrics(20.0f);
+  EXPECT_GE(metrics.ascent, 0.0f);
+  EXPECT_GE(metrics.descent, 0.0f);
+  EXPECT_GT(metrics.lineHeight, 0.0f);
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(Bytes&)> damage;
@@ -126,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"NotTrueType", [](Bytes& b) { PutU32(b, 0, 0x4F54544F); }},
         DamageCase{"CharacterMapPastTheEnd",
                    [](Bytes& b) { PutU32(b, RecordOf(b, "cmap") + 8, std::uint32_t(b.size())); }},
+        DamageCase{"OptionalKerningTablePastTheEnd",
+                   [](Bytes& b) { PutU32(b, RecordOf(b, "kern") + 12, std::uint32_t(b.size())); }},
         DamageCase{"GlyphTableShrunk", [](Bytes& b) { PutU32(b, RecordOf(b, "glyf") + 12, 16); }},
         DamageCase{"InstructionsRunPastTheGlyph",
                    [](Bytes& b) {
