@@ -89,9 +89,16 @@ TEST_F(UiPainterTest, CanvasesInSortingOrderChildrenAfterParents) {
 }
 
 TEST_F(UiPainterTest, ScaledCanvasScalesRectsAndText) {
-  ui.canvas.constantScale = 2.0f;
+  if (!std::filesystem::exists(testing_support::kDejaVuSans)) GTEST_SKIP();
   AddImage("Panel", {10, 20, 30, 40}, Color::Green());
-  EXPECT_EQ(Paint().quads.at(0).rect, (Rect{20, 40, 60, 80}));
+  ui.Place("Label", {0, 100, 200, 60}).AddComponent<platform::Text>().text = "H";
+  const float unscaledHeight = Paint().quads.at(1).rect.height;
+  ui.canvas.constantScale = 2.0f;
+  const UiDrawList list = Paint();
+  ASSERT_EQ(list.quads.size(), 2u);
+  EXPECT_EQ(list.quads[0].rect, (Rect{20, 40, 60, 80}));
+  EXPECT_NEAR(list.quads[1].rect.height, 2.0f * unscaledHeight, 1.0f);
+  EXPECT_GE(list.quads[1].rect.y, 200.0f);
 }
 
 TEST_F(UiPainterTest, TextDrawsItsGlyphsInsideItsRect) {
