@@ -5,8 +5,8 @@
 
 #include "platform/ClearPresenter.h"
 #include "platform/Engine.h"
-#include "platform/GlRenderer.h"
 #include "platform/Log.h"
+#include "platform/ScreenPresenter.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlInputListener.h"
 #include "platform/Window.h"
@@ -17,8 +17,8 @@ namespace {
 
 std::unique_ptr<platform::Presenter> MakeRenderer(platform::Window& window) {
   std::string error;
-  if (auto renderer = platform::GlRenderer::Create(window.glLoader(), window.isGles(), &error)) {
-    return renderer;
+  if (auto screen = platform::ScreenPresenter::Create(window.glLoader(), window.isGles(), &error)) {
+    return screen;
   }
   // The game stays playable, if plain, on a driver the renderer cannot use.
   platform::Log::Write("Renderer could not start (" + error + "): clearing the screen only");

@@ -7,6 +7,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Overlay.h"
 #include "platform/SoundSynth.h"
 #include "scenes/DemoBullet.h"
 
@@ -22,6 +23,15 @@ const ComponentOperations& DemoMarksman::Operations() const {
 void DemoMarksman::Start() {
   platform::Log::Write("Range open");
   CallLater("Fire", secondsBetweenShots);
+}
+
+void DemoMarksman::OnGUI() {
+  platform::Overlay& overlay = engine().overlay();
+  platform::GuiStyle style;
+  style.fontSize = 20;
+  style.alignment = platform::TextAnchor::LowerLeft;
+  overlay.Label({24, static_cast<float>(overlay.screenHeight()) - 48, 300, 32},
+                fmt::format("Shots {}", shots_), style);
 }
 
 void DemoMarksman::Fire() {

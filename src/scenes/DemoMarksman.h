@@ -19,6 +19,7 @@ class DemoMarksman : public platform::Cloneable<DemoMarksman> {
 
   const platform::ComponentOperations& Operations() const override;
   void Start() override;
+  void OnGUI() override;
   void Fire();
   /// Called by the bullet when it lands.
   void ShotLanded();

@@ -3,16 +3,21 @@
 #include <cmath>
 
 #include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Light.h"
 #include "platform/Mathf.h"
 #include "platform/MeshFactory.h"
 #include "platform/MeshFilter.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ProceduralTextures.h"
+#include "platform/RectLayout.h"
 #include "platform/Skybox.h"
 #include "platform/SoundSynth.h"
+#include "platform/Text.h"
 #include "scenes/DemoBullet.h"
 #include "scenes/DemoLook.h"
 #include "scenes/DemoMarksman.h"
@@ -77,6 +82,48 @@ void BuildEye(platform::Scene& scene) {
   eye.AddComponent<DemoLook>();
 }
 
+platform::RectLayout& Panel(platform::Scene& scene, std::string name, platform::Transform& parent,
+                            platform::Vector2 anchor, platform::Vector2 size,
+                            platform::Vector2 offset) {
+  platform::GameObject& object = scene.CreateObject(std::move(name), &parent);
+  auto& layout = object.AddComponent<platform::RectLayout>();
+  layout.anchorMin = layout.anchorMax = layout.pivot = anchor;
+  layout.sizeDelta = size;
+  layout.anchoredPosition = offset;
+  return layout;
+}
+
+platform::Text& Label(platform::GameObject& object, std::string text, int size,
+                      platform::TextAnchor alignment) {
+  auto& label = object.AddComponent<platform::Text>();
+  label.text = std::move(text);
+  label.fontSize = size;
+  label.color = platform::Color::White();
+  label.alignment = alignment;
+  return label;
+}
+
+// A title, and a button that sets the range up again.
+void BuildInterface(platform::Scene& scene) {
+  platform::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<platform::Canvas>();
+  canvas.AddComponent<platform::RectLayout>();
+  platform::RectLayout& title =
+      Panel(scene, "Title", canvas.transform(), {0, 1}, {600, 60}, {24, -16});
+  Label(title.gameObject(), "<size=32>Demo range</size>\nright button: zoom", 18,
+        platform::TextAnchor::UpperLeft);
+
+  platform::RectLayout& restart =
+      Panel(scene, "Restart", canvas.transform(), {1, 1}, {180, 48}, {-24, -24});
+  restart.gameObject().AddComponent<platform::Image>().color = {0.1f, 0.12f, 0.15f, 0.8f};
+  platform::Engine& engine = scene.engine();
+  restart.gameObject().AddComponent<platform::Button>().onClick.AddListener(
+      [&engine] { engine.LoadScene(engine.activeScene().buildIndex()); });
+  platform::RectLayout& caption =
+      Panel(scene, "Caption", restart.transform(), {0.5f, 0.5f}, {180, 48}, {0, 0});
+  Label(caption.gameObject(), "Restart", 22, platform::TextAnchor::MiddleCenter);
+}
+
 }  // namespace
 
 void DemoRange::Build(platform::Scene& scene) {
@@ -87,6 +134,7 @@ void DemoRange::Build(platform::Scene& scene) {
 
   BuildSurroundings(scene);
   BuildEye(scene);
+  BuildInterface(scene);
   auto targetLook = Plain({0.8f, 0.15f, 0.1f});
   for (int i = 1; i <= kTargets; ++i) {
     platform::GameObject& target =
