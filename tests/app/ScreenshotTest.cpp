@@ -25,9 +25,9 @@ TEST(ScreenshotTest, WritesAPngOfTheWindowSizeThatIsNotOneColour) {
   options.screenshot = folder / "shot.png";
   {
     testing_support::GlLeakPause pause;
-    ASSERT_EQ(app::WindowRunner::Run(options, scenes::BuildList::Make(),
-                                     app::GameWindowParts::Make()),
-              0);
+    ASSERT_EQ(
+        app::WindowRunner::Run(options, scenes::BuildList::Make(), app::GameWindowParts::Make()),
+        0);
   }
   std::ifstream file(*options.screenshot, std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};

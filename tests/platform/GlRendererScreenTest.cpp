@@ -105,7 +105,7 @@ TEST_F(GlRendererScreenTest, TextInksInsideItsRectangleAndNowhereElse) {
     for (int x = 0; x < kWidth; ++x) {
       if (Pixel(frame, x, y).r < 64) continue;
       (area.Contains({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}) ? inside
-                                                                                    : outside)++;
+                                                                                   : outside)++;
     }
   }
   EXPECT_GT(inside, 100) << "the glyphs are drawn";

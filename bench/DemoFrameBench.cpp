@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "BenchEngine.h"
+#include "platform/ScreenPresenter.h"
+#include "platform/Window.h"
+#include "scenes/BuildList.h"
+
+namespace {
+
+// The demo range as a player sees it: scene, user interface and overlay, at 1280 x 720.
+struct DemoScreen {
+  DemoScreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    platform::Window::Settings settings;
+    settings.hidden = true;
+    settings.vsync = false;
+    std::string error;
+    window = platform::Window::Create(settings, &error);
+    if (!window) return;
+    presenter = platform::ScreenPresenter::Create(window->glLoader(), window->isGles(), &error);
+    platform::EngineSettings engineSettings = BenchEngineSettings();
+    engineSettings.scenes = scenes::BuildList::Make();
+    engine = std::make_unique<platform::Engine>(std::move(engineSettings));
+    engine->screen().SetSize(settings.width, settings.height);
+    engine->SetPresenter(presenter.get());
+    engine->LoadSceneNow(0);
+  }
+  ~DemoScreen() {
+    if (engine) engine->SetPresenter(nullptr);
+  }
+  bool ready() const { return presenter != nullptr; }
+  // Reading a pixel back waits until the frame is really drawn.
+  void DrawFrame() {
+    engine->RunFrame(1.0 / 60.0);
+    benchmark::DoNotOptimize(presenter->Capture(1, 1));
+    window->SwapBuffers();
+  }
+
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::ScreenPresenter> presenter;
+  std::unique_ptr<platform::Engine> engine;
+};
+
+void BM_DemoRangeFrame(benchmark::State& state) {
+  DemoScreen screen;
+  if (!screen.ready()) {
+    state.SkipWithError("no offscreen GL context");
+    return;
+  }
+  screen.DrawFrame();
+  for (auto _ : state) screen.DrawFrame();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DemoRangeFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// From nothing to the first drawn frame: window, context, renderer, scene, one frame.
+void BM_DemoRangeFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    DemoScreen screen;
+    if (!screen.ready()) {
+      state.SkipWithError("no offscreen GL context");
+      return;
+    }
+    screen.DrawFrame();
+  }
+}
+BENCHMARK(BM_DemoRangeFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
