@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "platform/Window.h"
 #include "support/GlLeakPause.h"
+#include "support/OffscreenDriver.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -26,18 +27,11 @@ using platform::Vector2;
 constexpr int kWidth = 320;
 constexpr int kHeight = 200;
 
-bool OffscreenDriverBuiltIn() {
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    if (std::string_view(SDL_GetVideoDriver(i)) == "offscreen") return true;
-  }
-  return false;
-}
-
 // The window's presenter on an offscreen context, over a black scene.
 class GlRendererScreenTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!OffscreenDriverBuiltIn()) GTEST_SKIP() << "this SDL has no offscreen video driver";
+    if (!testing_support::OffscreenDriverBuiltIn()) GTEST_SKIP() << "this SDL has no offscreen video driver";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     platform::Window::Settings settings;
     settings.width = kWidth;

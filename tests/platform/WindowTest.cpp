@@ -14,6 +14,7 @@
 #include "platform/ClearPresenter.h"
 #include "platform/SdlEvent.h"
 #include "support/GlLeakPause.h"
+#include "support/OffscreenDriver.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -22,18 +23,11 @@ using platform::Window;
 using platform::WindowChange;
 using Kind = WindowChange::Kind;
 
-bool OffscreenDriverBuiltIn() {
-  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-    if (std::string_view(SDL_GetVideoDriver(i)) == "offscreen") return true;
-  }
-  return false;
-}
-
 // Every window here opens hidden on SDL's offscreen (EGL) driver, display or not.
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (!OffscreenDriverBuiltIn()) GTEST_SKIP() << "this SDL has no offscreen video driver";
+    if (!testing_support::OffscreenDriverBuiltIn()) GTEST_SKIP() << "this SDL has no offscreen video driver";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }
 
