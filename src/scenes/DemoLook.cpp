@@ -25,7 +25,9 @@ void DemoLook::Update() {
   pitch_ = platform::Mathf::Clamp(pitch_ - input.GetAxis("Mouse Y") * sensitivity * zoom, -80, 80);
   transform().SetRotation(platform::Quaternion::Euler(pitch_, yaw_, 0));
   if (camera) {
-    const float goal = input.GetButton("Fire2") ? zoomedFieldOfView : fieldOfView;
+    const bool zoomed = input.GetButton("Fire2");
+    const float goal = zoomed ? zoomedFieldOfView : fieldOfView;
+    if (scope && scope->activeSelf() != zoomed) scope->SetActive(zoomed);
     // Eased in real time, so the zoom feels the same in slow motion.
     const float ease = 1.0f - std::exp(-10.0f * engine().time().unscaledDeltaTime());
     camera->SetFieldOfView(platform::Mathf::Lerp(camera->fieldOfView(), goal, ease));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
 
 namespace scenes {
 
@@ -10,6 +12,7 @@ class DemoLook : public platform::Cloneable<DemoLook> {
   float sensitivity = 2.0f;  // degrees per unit of look motion
   float fieldOfView = 60.0f;
   float zoomedFieldOfView = 12.0f;
+  platform::Ref<platform::GameObject> scope;  // shown while zoomed
 
   void OnEnable() override;
   void OnDisable() override;

@@ -15,6 +15,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ProceduralTextures.h"
 #include "platform/RectLayout.h"
+#include "platform/ScopeOverlay.h"
 #include "platform/Skybox.h"
 #include "platform/SoundSynth.h"
 #include "platform/Text.h"
@@ -68,7 +69,7 @@ void BuildSurroundings(platform::Scene& scene) {
   sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
 }
 
-void BuildEye(platform::Scene& scene) {
+DemoLook& BuildEye(platform::Scene& scene) {
   platform::GameObject& eye = scene.CreateObject("Main Camera");
   eye.SetTag("MainCamera");
   eye.transform().SetPosition({0, 1.7f, 0});
@@ -79,7 +80,7 @@ void BuildEye(platform::Scene& scene) {
   sky->SetColor("_HorizonColor", {0.8f, 0.85f, 0.9f});
   sky->SetColor("_GroundColor", {0.4f, 0.38f, 0.33f});
   eye.AddComponent<platform::Skybox>().material = std::move(sky);
-  eye.AddComponent<DemoLook>();
+  return eye.AddComponent<DemoLook>();
 }
 
 platform::RectLayout& Panel(platform::Scene& scene, std::string name, platform::Transform& parent,
@@ -103,11 +104,21 @@ platform::Text& Label(platform::GameObject& object, std::string text, int size,
   return label;
 }
 
-// A title, and a button that sets the range up again.
-void BuildInterface(platform::Scene& scene) {
+// The scope as the eye sees it while zoomed: the ring fills the screen's height.
+platform::GameObject& BuildScope(platform::Scene& scene, platform::Transform& canvas) {
+  platform::RectLayout& scope = Panel(scene, "Scope", canvas, {0.5f, 0.5f}, {720, 720}, {0, 0});
+  scope.gameObject().AddComponent<platform::Image>().sprite =
+      platform::ScopeOverlay::MakeSprite(512);
+  scope.gameObject().SetActive(false);
+  return scope.gameObject();
+}
+
+// A title, the scope, and a button that sets the range up again.
+void BuildInterface(platform::Scene& scene, DemoLook& look) {
   platform::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   canvas.AddComponent<platform::RectLayout>();
+  look.scope = &BuildScope(scene, canvas.transform());
   platform::RectLayout& title =
       Panel(scene, "Title", canvas.transform(), {0, 1}, {600, 60}, {24, -16});
   Label(title.gameObject(), "<size=32>Demo range</size>\nright button: zoom", 18,
@@ -133,8 +144,7 @@ void DemoRange::Build(platform::Scene& scene) {
   bullet.AddComponent<DemoBullet>().SetEnabled(false);  // the shooter starts its flight
 
   BuildSurroundings(scene);
-  BuildEye(scene);
-  BuildInterface(scene);
+  BuildInterface(scene, BuildEye(scene));
   auto targetLook = Plain({0.8f, 0.15f, 0.1f});
   for (int i = 1; i <= kTargets; ++i) {
     platform::GameObject& target =
