@@ -6,6 +6,11 @@
 
 namespace platform {
 
+bool Canvas::HidesSubtree(const GameObject& object) {
+  const Canvas* canvas = object.GetComponentExact<Canvas>();
+  return canvas && !canvas->enabled();
+}
+
 float Canvas::ScaleFactor() const {
   if (scaleMode == CanvasScaleMode::ConstantPixelSize) {
     return constantScale > 0.0f ? constantScale : 1.0f;

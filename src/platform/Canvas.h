@@ -22,6 +22,9 @@ enum class CanvasScaleMode {
 /// one: its own sorting and scaling are not used.
 class Canvas final : public Cloneable<Canvas> {
  public:
+  /// True when the object carries a switched-off canvas: nothing below it is drawn or clicked.
+  static bool HidesSubtree(const GameObject& object);
+
   // Scene-set fields
   int sortingOrder = 0;
   CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;

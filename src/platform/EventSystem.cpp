@@ -16,16 +16,6 @@ namespace {
 
 // The walk looks up these two on every object; an exact type check is far
 // cheaper than dynamic_cast and is right because the classes are final.
-template <class T>
-T* Find(const GameObject& object) {
-  static_assert(std::is_final_v<T>);
-  for (const auto& component : object.components()) {
-    if (typeid(*component) == typeid(T) && component->IsAlive())
-      return static_cast<T*>(component.get());
-  }
-  return nullptr;
-}
-
 bool CatchesPointer(const GameObject& object) {
   for (const auto& component : object.components()) {
     if (!component->IsAlive() || !component->enabled()) continue;
@@ -36,21 +26,16 @@ bool CatchesPointer(const GameObject& object) {
   return false;
 }
 
-bool IsDisabledCanvas(const GameObject& object) {
-  const Canvas* canvas = Find<Canvas>(object);
-  return canvas && !canvas->enabled();
-}
-
 // The last object in drawing order (pre-order) whose rectangle holds the point:
 // children are tried last to first, then the object itself. Rectangles and the
 // point are in canvas units; `inherited` is the nearest rectangle above.
 GameObject* TopmostAt(GameObject& object, const Rect& inherited, Vector2 point, bool isRoot) {
-  const RectLayout* layout = Find<RectLayout>(object);
+  const RectLayout* layout = object.GetComponentExact<RectLayout>();
   const Rect rect = layout && !isRoot ? layout->PlaceIn(inherited) : inherited;
   const std::vector<Transform*>& children = object.transform().children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     GameObject& next = (*child)->gameObject();
-    if (!next.activeInHierarchy() || IsDisabledCanvas(next)) continue;
+    if (!next.activeInHierarchy() || Canvas::HidesSubtree(next)) continue;
     if (GameObject* hit = TopmostAt(next, rect, point, false)) return hit;
   }
   if (layout && rect.Contains(point) && CatchesPointer(object)) return &object;

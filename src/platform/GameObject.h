@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,17 @@ class GameObject : public Object {
     for (const auto& component : components_) {
       if (!component->IsAlive()) continue;
       if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    }
+    return nullptr;
+  }
+  /// GetComponent for a final class: a type comparison instead of a cast, for hot paths.
+  template <class T>
+  T* GetComponentExact() const {
+    static_assert(std::is_final_v<T>, "only a final class has no derived types to miss");
+    for (const auto& component : components_) {
+      if (typeid(*component) == typeid(T) && component->IsAlive()) {
+        return static_cast<T*>(component.get());
+      }
     }
     return nullptr;
   }

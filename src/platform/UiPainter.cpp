@@ -19,11 +19,6 @@ bool IsDrawn(const Component& component) {
   return component.IsAlive() && component.enabled();
 }
 
-bool IsDisabledCanvas(const GameObject& object) {
-  const Canvas* canvas = object.GetComponent<Canvas>();
-  return canvas && !canvas->enabled();
-}
-
 Rect Scaled(const Rect& units, float scale) {
   return {units.x * scale, units.y * scale, units.width * scale, units.height * scale};
 }
@@ -86,7 +81,7 @@ void UiPainter::PaintTree(GameObject& object, const Rect& inherited, float scale
   if (layout) PaintObject(object, Scaled(units, scale), scale, list);
   for (Transform* child : object.transform().children()) {
     GameObject& next = child->gameObject();
-    if (!next.activeInHierarchy() || IsDisabledCanvas(next)) continue;
+    if (!next.activeInHierarchy() || Canvas::HidesSubtree(next)) continue;
     PaintTree(next, units, scale, false, list);
   }
 }
