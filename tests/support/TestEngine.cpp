@@ -1,5 +1,7 @@
 #include "support/TestEngine.h"
 
+#include "support/GameStatics.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@ std::filesystem::path MakeTempFolder() {
 }
 
 TestEngine::TestEngine(platform::SceneList scenes, std::uint32_t seed) : folder_(MakeTempFolder()) {
+  ResetGameStatics();
   platform::EngineSettings settings;
   settings.scenes = std::move(scenes);
   settings.dataFolder = folder_;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "levels/AllAnimalsPosition.h"
+#include "levels/PositionPlayers.h"
+#include "platform/AudioClip.h"
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
+
+namespace levels {
+
+/// Sets up one of ten stage layouts reused across the missions: the stage,
+/// a random spawn point, a random target model at every target point, the
+/// statement, and a kill counter on screen.
+class LevelManger : public platform::Cloneable<LevelManger> {
+ public:
+  static constexpr int kStages = 10;
+
+  static inline platform::Ref<LevelManger> Inatance;
+
+  // Scene-set fields; entry s of each per-stage list belongs to stage s
+  std::vector<AllAnimalsPosition> Animals;
+  std::vector<platform::Ref<platform::GameObject>> ActiveLevels;
+  std::vector<PositionPlayers> PlayersPosition;
+  platform::Ref<platform::Text> textStatment;
+  platform::Ref<platform::Text> textScore;
+  platform::Ref<platform::Text> texttarget;
+  std::shared_ptr<const platform::AudioClip> clip;
+  std::vector<std::int32_t> LevelsBullet;
+  platform::Ref<platform::GameObject> camera;
+  platform::Ref<platform::GameObject> mainCamera;
+  platform::Ref<platform::GameObject> PlayerModel;
+  std::vector<platform::Ref<platform::GameObject>> AnimalModel;
+
+  // State
+  std::int32_t remainder = 0;  // the stage: CurrLevelIndex modulo 10
+  bool change = false;
+
+  const platform::ComponentOperations& Operations() const override;
+  /// Plays `clip` once on the object's audio source; for scene events.
+  void playSound();
+  void resetPosition();
+
+ private:
+  void Start() override;
+  void Update() override;
+};
+
+}  // namespace levels
