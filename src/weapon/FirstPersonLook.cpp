@@ -1,0 +1,70 @@
+#include "weapon/FirstPersonLook.h"
+
+#include "platform/Engine.h"
+#include "platform/Mathf.h"
+#include "platform/Quaternion.h"
+
+namespace weapon {
+
+using platform::Mathf;
+using platform::Vector2;
+using platform::Vector3;
+
+void FirstPersonLook::ShowGunView(bool show) {
+  if (gunCamera) gunCamera->SetEnabled(show);
+}
+
+void FirstPersonLook::Start() {
+  // Keep the pose the scene gave the view; Euler pitch comes back in [0, 360).
+  const Vector3 euler = transform().localEulerAngles();
+  pitch_ = Mathf::DeltaAngle(0.0f, euler.x);
+  yaw_ = euler.y;
+  lastPosition_ = transform().position();
+}
+
+void FirstPersonLook::FixedUpdate() {
+  const float step = engine().time().fixedDeltaTime();
+  rollOffset = Vector3::Lerp(rollOffset, Vector3::Zero(), step * kRollReturn);
+  const Vector3 position = transform().position();
+  velocity = (position - lastPosition_) / step;
+  lastPosition_ = position;
+}
+
+void FirstPersonLook::Update() {
+  Look();
+  breath_ += (breathTarget - breath_) * kBreathEase;
+  Wander(engine().time().deltaTime());
+  ApplyRotation();
+  // The kick shows at full height once before it starts to fade.
+  kick -= kick * kKickDecay;
+}
+
+void FirstPersonLook::Look() {
+  const platform::Input& input = engine().input();
+  const float yawTurn = input.GetAxis("Mouse X") * lookSpeed * sensitivityX;
+  // Look input up is positive; a positive pitch turns the view down.
+  const float pitch = Mathf::Clamp(pitch_ - input.GetAxis("Mouse Y") * lookSpeed * sensitivityY,
+                                   -pitchLimit, pitchLimit);
+  rotationDif = {pitch - pitch_, yawTurn, 0.0f};
+  pitch_ = pitch;
+  yaw_ += yawTurn;
+  direction = {input.GetAxis("Horizontal"), 0.0f, input.GetAxis("Vertical")};
+}
+
+void FirstPersonLook::Wander(float deltaTime) {
+  if (noise && engine().time().time() >= nextWanderGoal_) {
+    wanderGoal_ = engine().random().InsideUnitCircle() * noiseAmount;
+    nextWanderGoal_ = engine().time().time() + noiseInterval;
+  }
+  const Vector2 goal = noise ? wanderGoal_ : Vector2::Zero();
+  wander_ = Vector2::Lerp(wander_, goal, deltaTime * kWanderEase);
+}
+
+void FirstPersonLook::ApplyRotation() {
+  const Vector2 sway = wander();
+  const platform::Quaternion look =
+      platform::Quaternion::Euler(pitch_ - kick + sway.y, yaw_ + sway.x, 0.0f);
+  transform().SetLocalRotation(look * platform::Quaternion::Euler(rollOffset));
+}
+
+}  // namespace weapon
