@@ -8,6 +8,7 @@
 #include "levels/Levels_Controller.h"
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
+#include "weapon/Gun.h"
 
 namespace testing_support {
 
@@ -24,6 +25,8 @@ void ResetGameStatics() {
   play::Ui_Dialogs::isGameOver = false;
   play::Ui_Dialogs::ads = false;
   play::Ui_Dialogs::kill = 0;
+  weapon::Gun::instance = nullptr;
+  weapon::Gun::camDetachChk = false;
 }
 
 }  // namespace testing_support

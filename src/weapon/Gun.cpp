@@ -1,0 +1,478 @@
+#include "weapon/Gun.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "bulletcam/AS_Bullet.h"
+#include "bulletcam/follow.h"
+#include "core/EntryAt.h"
+#include "core/SceneRefs.h"
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Mathf.h"
+#include "platform/Rigidbody.h"
+#include "play/Ui_Dialogs.h"
+
+namespace weapon {
+
+using platform::Animation;
+using platform::AnimationState;
+using platform::ComponentOperations;
+using platform::GameObject;
+using platform::Mathf;
+using platform::Quaternion;
+using platform::Vector3;
+
+namespace {
+
+// The bolt action tilts a zoomed view as the bolt goes back, then as the shell flies.
+constexpr Vector3 kBoltStartRoll{0.0f, 0.0f, 20.0f};
+constexpr float kBoltStartKick = 0.2f;
+constexpr Vector3 kShellRoll{0.0f, 0.0f, -5.0f};
+constexpr float kShellKick = 0.1f;
+
+constexpr float kClipFade = 0.5f;
+constexpr float kIdleFade = 0.3f;
+
+constexpr float kShellPush = 2.0f;
+constexpr float kShellSpin = 10.0f;
+constexpr float kShellLife = 5.0f;
+
+// One unit of aim adjustment or spread turns a shot by about 0.057 degrees.
+constexpr float kAimUnit = 0.001f;
+
+constexpr float kFieldOfViewEase = 0.1f;
+constexpr float kLowestPitch = 0.5f;
+
+// Sway: the faster the player moves, the quicker and wider the rifle bobs.
+struct Bob {
+  float frequency;
+  float amplitude;
+};
+
+Bob BobAt(float speed) {
+  if (speed > 2.0f) return {1.4f, 0.2f};
+  if (speed < 1.0f) return {0.0f, 0.05f};
+  return {1.0f, 0.1f};
+}
+
+constexpr float kMaxSwaySpeed = 10.0f;
+constexpr float kLeanPerStrafe = 7.0f;
+constexpr float kPositionFollow = 4.0f;
+constexpr float kRotationFollow = 3.0f;
+
+void SetShown(const platform::Ref<platform::Image>& image, bool shown) {
+  if (image) image->gameObject().SetActive(shown);
+}
+
+std::string ZoomLabel(float sliderValue) {
+  // Rounded half away from zero, as the label's "0" format does.
+  return std::to_string(std::lround(sliderValue * 5.0f)) + "X";
+}
+
+}  // namespace
+
+const ComponentOperations& Gun::Operations() const {
+  static const ComponentOperations table{{ComponentOperations::Op("bulletOn", &Gun::bulletOn),
+                                          ComponentOperations::Op("GunParts", &Gun::GunParts)},
+                                         &bulletcam::bulletRayHit::Operations()};
+  return table;
+}
+
+// Activation and ammunition
+
+void Gun::SetActive(bool active) {
+  Active = active;
+  gameObject().SetActive(active);
+  Zooming = false;
+  IndexZoom = 0;
+  transform().SetLocalPosition(positionTemp - Vector3::Up());
+  if (NormalCamera) NormalCamera->SetFieldOfView(fovTemp);
+}
+
+void Gun::Reload() {
+  if (gunState != Ready) return;
+  AmmoIn = 0;
+  Clip = 0;
+  gunState = ReloadRequested;
+}
+
+// Zoom
+
+void Gun::sliderValue() {
+  if (!mainSlider) return;
+  const float value = mainSlider->value();
+  if (IndexZoom <= lastZoomStep()) IndexZoom = static_cast<std::int32_t>(value);
+  if (value > 0.0f) {
+    SetShown(crossHairOwnUse, true);
+    Zooming = true;
+    SetShown(simpleAim, false);
+  } else if (value == 0.0f) {
+    Zooming = false;
+    SetShown(simpleAim, true);
+    SetShown(crossHairOwnUse, false);
+  }
+  if (play::Ui_Dialogs::instance)
+    core::SetText(play::Ui_Dialogs::instance->ZoomText, ZoomLabel(value));
+}
+
+void Gun::ZoomDelta(std::int32_t plus) {
+  if (!Active) return;
+  if (plus >= 1 && IndexZoom < lastZoomStep()) ++IndexZoom;
+  if (plus <= 0 && IndexZoom > 0) --IndexZoom;
+}
+
+void Gun::ZoomToggle() {
+  Zooming = true;
+  if (IndexZoom < lastZoomStep()) {
+    ++IndexZoom;
+    return;
+  }
+  Zooming = false;
+  IndexZoom = 0;
+}
+
+void Gun::Zoom() {
+  Zooming = !Zooming;
+}
+
+void Gun::OffsetAdjust(float x, float y) {
+  Offset += {x, y};
+}
+
+// Firing
+
+void Gun::Shoot() {
+  if (!Active) return;
+  if (!(engine().time().time() > timefire + FireRate)) return;
+  if (gunState != Ready) return;
+  if (AmmoIn >= 1) Fire();
+  if (Clip < 1) gunState = ReloadRequested;
+}
+
+void Gun::bulletOn() {
+  // Each plain shot's call starts the flight of its own bullet, so that every
+  // bullet of a several-bullet shot flies, not only the last.
+  auto& waiting = waitingFlights_.value;
+  if (waiting.empty()) return;
+  const platform::Ref<GameObject> next = waiting.front();
+  waiting.pop_front();
+  if (!next) return;
+  if (auto* flight = next->GetComponent<bulletcam::AS_Bullet>()) flight->SetEnabled(true);
+}
+
+platform::Routine Gun::GunParts() {
+  // The followed shot's camera sequence comes with the bullet camera; until
+  // then the routine ends at once.
+  co_return;
+}
+
+void Gun::Fire() {
+  if (FPSmotor) FPSmotor->kick = KickPower;
+  PlaySound(SoundGunFire);
+  for (std::int32_t i = 0; i < BulletNum; ++i) {
+    if (Bullets) LaunchBullet();
+  }
+  boltout = false;
+  if (auto* animation = gameObject().GetComponent<Animation>()) {
+    animation->Stop();
+    animation->Play(ShootPose, platform::PlayMode::StopAll);
+  }
+  timefire = engine().time().time();
+  cooldowntime = timefire;
+  TakeCartridge();
+}
+
+void Gun::LaunchBullet() {
+  bulletcam::follow::followChk = simpleAim && simpleAim->color == kTargetAimColor;
+  if (!NormalCamera) return;
+  const platform::Transform& view = NormalCamera->transform();
+  // The screen's centre at depth 0 is the camera's own position.
+  GameObject& launched = engine().Instantiate(*Bullets, view.position(), view.rotation());
+  bullet = launched;
+  launched.transform().SetRotation(Quaternion::LookRotation(AimDirection(view.forward())));
+  if (bulletcam::follow::followChk) {
+    FollowShot();
+    return;
+  }
+  waitingFlights_.value.push_back(launched);
+  CallLater("bulletOn", kPlainFlightDelay);
+}
+
+Vector3 Gun::AimDirection(Vector3 forward) {
+  platform::Random& random = engine().random();
+  const int r1 = random.Range(-Spread, Spread);
+  const int r2 = random.Range(-Spread, Spread);
+  const int r3 = random.Range(-Spread, Spread);
+  const Vector3 turn{Offset.x + static_cast<float>(r1), Offset.y + static_cast<float>(r2),
+                     static_cast<float>(r3)};
+  return forward + turn * kAimUnit;
+}
+
+void Gun::FollowShot() {
+  if (followCam) {
+    if (followInitialPosition)
+      followCam->transform().SetRotation(followInitialPosition->rotation());
+    followCam->SetEnabled(true);
+  }
+  if (fireGlow) fireGlow->Play();
+  // A disabled view means a bullet camera still runs: it is not started twice.
+  if (!NormalCamera->enabled()) return;
+  NormalCamera->SetEnabled(false);
+  if (gunCam) gunCam->SetEnabled(false);
+  core::SetActive(firstGun, true);
+  core::SetActiveAll(gunHideParts, false);
+  SetShown(crossHairOwnUse, false);
+  StartRoutine("GunParts");
+}
+
+void Gun::TakeCartridge() {
+  if (!SemiAuto) {
+    gunState = Cooldown;
+    AmmoIn -= 1;
+    return;
+  }
+  EjectShell();
+  if (Clip < 1) {
+    gunState = ReloadRequested;
+    return;
+  }
+  AmmoIn = 1;
+  Clip -= 1;
+}
+
+// Hooks
+
+void Gun::Awake() {
+  rotationTemp = transform().localRotation();
+  positionTemp = transform().localPosition();
+  // The sway raises the rifle from here into view.
+  transform().SetLocalPosition(positionTemp - Vector3::Up());
+}
+
+void Gun::Start() {
+  instance = this;
+  if (auto* animation = gameObject().GetComponent<Animation>()) {
+    animation->cullingType = platform::AnimationCullingType::AlwaysAnimate;
+  }
+  if (auto* look = transform().root().gameObject().GetComponentInChildren<FirstPersonLook>()) {
+    FPSmotor = look;
+  }
+  Zooming = false;
+  if (auto* source = gameObject().GetComponent<platform::AudioSource>()) audiosource = source;
+  if (NormalCamera) fovTemp = NormalCamera->fieldOfView();
+  if (AmmoIn > 1) AmmoIn = 1;
+}
+
+void Gun::FixedUpdate() {
+  if (!Active || !FPSmotor) return;
+  const float step = engine().time().fixedDeltaTime();
+  SwayPosition(step);
+  SwayRotation(step);
+}
+
+void Gun::Update() {
+  RestoreNormalTime();
+  if (!Zooming && mainSlider) mainSlider->SetValue(0.0f);
+  ShowGunViewWhenUnzoomed();
+  auto* animation = gameObject().GetComponent<Animation>();
+  if (!animation || !Active) return;
+  RunCycle(*animation);
+  FollowZoom();
+  EaseFieldOfView();
+  FollowTimeScaleWithPitch();
+}
+
+// Per frame
+
+void Gun::RestoreNormalTime() {
+  const float scale = engine().time().timeScale();
+  // Scale 0 is a pause or a result panel holding the game still.
+  if (bullet || scale == 1.0f || scale == 0.0f || !time) return;
+  time->DoSlowotion(1.0f, 1.0f);
+}
+
+void Gun::ShowGunViewWhenUnzoomed() {
+  if (HideGunWhileZooming && FPSmotor && NormalCamera && NormalCamera->enabled()) {
+    FPSmotor->ShowGunView(!Zooming);
+  }
+}
+
+void Gun::RunCycle(Animation& animation) {
+  switch (gunState) {
+    case Ready:
+      WhenReady(animation);
+      break;
+    case Cooldown:
+      if (engine().time().time() >= cooldowntime + CooldownTime) gunState = Ready;
+      break;
+    case Bolting:
+      WhenBolting(animation);
+      break;
+    case ReloadRequested:
+      WhenReloadRequested(animation);
+      break;
+    case Reloading:
+      WhenReloading(animation);
+      break;
+    default:
+      break;
+  }
+}
+
+void Gun::FollowZoom() {
+  if (!FPSmotor) return;
+  const float sensitivity = Zooming ? MouseSensitiveZoom : MouseSensitive;
+  FPSmotor->sensitivityX = sensitivity;
+  FPSmotor->sensitivityY = sensitivity;
+  FPSmotor->noise = Zooming;
+}
+
+void Gun::EaseFieldOfView() {
+  float goal = fovTemp;
+  if (Zooming) {
+    if (ZoomFOVLists.empty()) return;
+    const float* step = core::EntryAt(ZoomFOVLists, IndexZoom, "ZoomFOVLists");
+    if (!step) return;
+    goal = *step;
+    MouseSensitiveZoom = MouseSensitive * kZoomSensitivityPerDegree * goal;
+  }
+  if (NormalCamera) {
+    const float fieldOfView = NormalCamera->fieldOfView();
+    NormalCamera->SetFieldOfView(Mathf::LerpUnclamped(fieldOfView, goal, kFieldOfViewEase));
+  }
+}
+
+void Gun::FollowTimeScaleWithPitch() {
+  if (audiosource) audiosource->SetPitch(std::max(engine().time().timeScale(), kLowestPitch));
+}
+
+// The cycle
+
+void Gun::WhenReady(Animation& animation) {
+  if (AmmoIn > 0) return;
+  if (Clip <= 0) {
+    gunState = ReloadRequested;
+    return;
+  }
+  StartClip(animation, BoltPose);
+  gunState = Bolting;
+  RollView(kBoltStartRoll, kBoltStartKick);
+  PlaySound(SoundBoltStart);
+  Clip -= 1;
+}
+
+void Gun::WhenBolting(Animation& animation) {
+  const AnimationState* bolt = animation.State(BoltPose);
+  // Without its clip the bolt would never end and the rifle never fire again.
+  if (!bolt) {
+    FinishBolt(animation);
+    return;
+  }
+  animation.Play();
+  const float progress = bolt->normalizedTime();
+  if (progress > BoltTime && Shell && ShellSpawn && !boltout) {
+    EjectShell();
+    boltout = true;
+    RollView(kShellRoll, kShellKick);
+  }
+  if (progress > kBoltDone) FinishBolt(animation);
+}
+
+void Gun::WhenReloadRequested(Animation& animation) {
+  if (!animation.GetClip(ReloadPose) || (AmmoPack <= 0 && !InfinityAmmo)) {
+    gunState = Ready;
+    return;
+  }
+  StartClip(animation, ReloadPose);
+  gunState = Reloading;
+  Zooming = false;
+  PlaySound(SoundReloadStart);
+}
+
+void Gun::WhenReloading(Animation& animation) {
+  const auto reloadClip = animation.GetClip(ReloadPose);
+  if (!reloadClip) {
+    gunState = Ready;
+    return;
+  }
+  if (animation.clip != reloadClip) StartClip(animation, ReloadPose);
+  if (animation.State(ReloadPose)->normalizedTime() <= kReloadDone) return;
+  gunState = Ready;
+  Refill();
+  if (Clip < 1) return;
+  ReturnToIdle(animation);
+  PlaySound(SoundReloadEnd);
+}
+
+void Gun::StartClip(Animation& animation, const std::string& pose) {
+  animation.clip = animation.GetClip(pose);
+  animation.CrossFade(pose, kClipFade, platform::PlayMode::StopAll);
+}
+
+void Gun::ReturnToIdle(Animation& animation) {
+  animation.CrossFade(IdlePose, kIdleFade, platform::PlayMode::StopSameLayer);
+}
+
+void Gun::FinishBolt(Animation& animation) {
+  gunState = Ready;
+  AmmoIn = 1;
+  ReturnToIdle(animation);
+  PlaySound(SoundBoltEnd);
+}
+
+void Gun::Refill() {
+  if (InfinityAmmo) {
+    Clip = ClipSize;
+  } else if (AmmoPack >= ClipSize) {
+    Clip = ClipSize;
+    AmmoPack -= ClipSize;
+  } else {
+    Clip = AmmoPack;
+    AmmoPack = 0;
+  }
+}
+
+void Gun::EjectShell() {
+  if (!Shell || !ShellSpawn) return;
+  GameObject& shell = engine().Instantiate(*Shell, ShellSpawn->position(), ShellSpawn->rotation());
+  if (auto* body = shell.GetComponent<platform::Rigidbody>()) {
+    body->AddForce(ShellSpawn->right() * kShellPush);
+    body->AddTorque(engine().random().RotationUniform().EulerAngles() * kShellSpin);
+  }
+  engine().RemoveAfter(shell, kShellLife);
+}
+
+void Gun::RollView(Vector3 roll, float kick) {
+  // The bolt's tilt and kick show only through the scope.
+  if (!FPSmotor || !Zooming) return;
+  FPSmotor->rollOffset = roll;
+  FPSmotor->kick = kick;
+}
+
+void Gun::PlaySound(const std::shared_ptr<const platform::AudioClip>& clip) {
+  if (clip && audiosource) audiosource->PlayOneShot(clip);
+}
+
+// Sway
+
+void Gun::SwayPosition(float step) {
+  const float speed = Mathf::Clamp(FPSmotor->velocity.Magnitude() * 0.5f, 0.0f, kMaxSwaySpeed);
+  const Bob bob = BobAt(speed);
+  const float t = engine().time().time();
+  const Vector3 bobbing{bob.amplitude * 0.2f * std::sin(bob.frequency * t * 5.0f),
+                        bob.amplitude * 0.3f * std::cos(bob.frequency * t * 10.0f), 0.0f};
+  transform().SetLocalPosition(
+      Vector3::Lerp(transform().localPosition(), positionTemp + bobbing, step * kPositionFollow));
+}
+
+void Gun::SwayRotation(float step) {
+  // The rifle lags behind the view's turn and leans into a strafe.
+  const Vector3 turn = FPSmotor->rotationDif;
+  const Vector3 goal =
+      rotationTemp.EulerAngles() + Vector3{turn.x, turn.y, FPSmotor->direction.x * kLeanPerStrafe};
+  transform().SetLocalRotation(Quaternion::Slerp(transform().localRotation(),
+                                                 Quaternion::Euler(goal), step * kRotationFollow));
+}
+
+}  // namespace weapon
