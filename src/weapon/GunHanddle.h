@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Slider.h"
+#include "platform/Vector2.h"
+#include "weapon/Gun.h"
+
+namespace weapon {
+
+/// Holds the player's rifles: keeps one of them active and forwards the
+/// player's input to it. Every call does nothing while no rifle is active.
+class GunHanddle : public platform::Cloneable<GunHanddle> {
+ public:
+  // Scene-set fields, in declaration order
+  /// The player's view camera; rifles switch only while it is enabled.
+  platform::Ref<platform::Camera> FPScamera;
+  /// Filled with the rifles among the holder's children when left empty.
+  std::vector<platform::Ref<Gun>> Guns;
+  std::int32_t GunIndex = 0;
+  platform::Ref<Gun> CurrentGun;
+  platform::Ref<platform::Slider> mainSlider;
+
+  // Forwarded to the active rifle
+  void Shoot();
+  /// Flips the active rifle's zoom.
+  void Zoom();
+  void ZoomToggle();
+  void ZoomAdjust(std::int32_t delta);
+  void OffsetAdjust(platform::Vector2 delta);
+  void Reload();
+  /// Breath target of the rifle's look controller: 1 breathing, 0 holding the breath.
+  void HoldBreath(std::int32_t n);
+
+  // Switching
+  /// Puts every rifle away, then selects the one at `index` when there is one.
+  void SwitchGun(std::int32_t index);
+  /// The next rifle, or the first after the last.
+  void SwitchGun();
+
+ private:
+  void Start() override;
+};
+
+}  // namespace weapon
