@@ -14,7 +14,8 @@ namespace core {
 /// one skips the step that needed the entry instead of crashing.
 template <class T>
 T* EntryAt(std::vector<T>& list, long long index, std::string_view listName) {
-  if (index >= 0 && static_cast<std::size_t>(index) < list.size()) return &list[static_cast<std::size_t>(index)];
+  if (index >= 0 && static_cast<std::size_t>(index) < list.size())
+    return &list[static_cast<std::size_t>(index)];
   platform::Log::Write(std::string(listName) + " has no entry " + std::to_string(index) + " (" +
                        std::to_string(list.size()) + " entries)");
   return nullptr;

@@ -15,7 +15,8 @@ inline void SetActive(const platform::Ref<platform::GameObject>& object, bool ac
   if (object) object->SetActive(active);
 }
 
-inline void SetActiveAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {
+inline void SetActiveAll(const std::vector<platform::Ref<platform::GameObject>>& objects,
+                         bool active) {
   for (const auto& object : objects) SetActive(object, active);
 }
 

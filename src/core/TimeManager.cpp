@@ -19,8 +19,10 @@ void TimeManager::Update() {
   // the rifle's rule restart time behind the panel.
   if (time.timeScale() == 0.0f) return;
   // A length of 0 or less would divide by zero; it means "recover at once".
-  const float rise = slowDownLength > 0.0f ? time.unscaledDeltaTime() / slowDownLength : kRecoveryCeiling;
-  time.SetTimeScale(platform::Mathf::Clamp(time.timeScale() + rise, kRecoveryFloor, kRecoveryCeiling));
+  const float rise =
+      slowDownLength > 0.0f ? time.unscaledDeltaTime() / slowDownLength : kRecoveryCeiling;
+  time.SetTimeScale(
+      platform::Mathf::Clamp(time.timeScale() + rise, kRecoveryFloor, kRecoveryCeiling));
 }
 
 }  // namespace core
