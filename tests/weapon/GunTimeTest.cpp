@@ -10,6 +10,8 @@ namespace {
 using testing_support::TestEngine;
 using weapon_test::RifleRig;
 
+// The rifle is created before the time manager, so that only the execution
+// order can put the recovery before the rifle's restore.
 class GunTimeTest : public testing::Test {
  protected:
   GunTimeTest() : rig(test), timeManager(rig.AddTimeManager()) {}
@@ -22,19 +24,26 @@ class GunTimeTest : public testing::Test {
   core::TimeManager& timeManager;
 };
 
-TEST_F(GunTimeTest, SlowMotionLastsWhileTheBulletLivesAndEndsTheFrameAfterItGoes) {
+using TimeManagerTest = GunTimeTest;
+
+TEST_F(TimeManagerTest, RecoveryRunsBeforeTheRifleRestore) {
   rig.gun->Shoot();
-  timeManager.DoSlowotion(0.01f, 400.0f);
-  test.RealSeconds(10.0);
-  EXPECT_NEAR(Scale(), 0.035f, 1e-3f);
-  EXPECT_FLOAT_EQ(test->time().fixedDeltaTime(), 0.0002f);
+  ASSERT_TRUE(rig.gun->bullet);
+  timeManager.DoSlowotion(0.01f, 400);
+  test.Frames(3);
+  EXPECT_LT(Scale(), 0.02f);
 
   test->RemoveNow(*rig.gun->bullet);
   test.Frames(1);
   EXPECT_EQ(Scale(), 1.0f);
   EXPECT_FLOAT_EQ(test->time().fixedDeltaTime(), 0.02f);
-  test.Frames(30);
-  EXPECT_EQ(Scale(), 1.0f);
+  // Every later frame the recovery caps the scale at 0.4 and the rifle lifts
+  // it again, so what the frame leaves in force is 1.
+  for (int frame = 0; frame < 5; ++frame) {
+    test.Frames(1);
+    EXPECT_EQ(Scale(), 1.0f) << frame;
+    EXPECT_FLOAT_EQ(test->time().deltaTime(), static_cast<float>(TestEngine::kFrame)) << frame;
+  }
 }
 
 TEST_F(GunTimeTest, AStoppedGameStaysStopped) {
