@@ -57,6 +57,7 @@ class FirstPersonLook : public platform::Cloneable<FirstPersonLook> {
 
   /// Shows or hides the first-person rifle by enabling the camera that draws it.
   void ShowGunView(bool show);
+  /// The breath value, eased towards `breathTarget`.
   float breath() const { return breath_; }
   /// The wander as it is applied now, in degrees (yaw, pitch).
   platform::Vector2 wander() const { return wander_ * breath_; }

@@ -26,12 +26,17 @@ class GunHanddle : public platform::Cloneable<GunHanddle> {
   platform::Ref<platform::Slider> mainSlider;
 
   // Forwarded to the active rifle
+  /// One trigger pull.
   void Shoot();
-  /// Flips the active rifle's zoom.
+  /// Flips the zoom.
   void Zoom();
+  /// Steps through the zoom list and back to unzoomed.
   void ZoomToggle();
+  /// One zoom step in (delta >= 1) or out.
   void ZoomAdjust(std::int32_t delta);
+  /// Moves the aim adjustment of every later shot.
   void OffsetAdjust(platform::Vector2 delta);
+  /// Asks for a reload, from Ready only.
   void Reload();
   /// Breath target of the rifle's look controller: 1 breathing, 0 holding the breath.
   void HoldBreath(std::int32_t n);
