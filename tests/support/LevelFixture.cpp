@@ -31,10 +31,13 @@ platform::Text& Label(Scene& scene, std::string name, GameObject& parent, bool a
   return Child(scene, std::move(name), parent, active).AddComponent<platform::Text>();
 }
 
-levels::AssociatedObject Entry(GameObject& object, bool disableOnNext) { return {disableOnNext, object}; }
+levels::AssociatedObject Entry(GameObject& object, bool disableOnNext) {
+  return {disableOnNext, object};
+}
 
 // Level i's intro, statement, enemy group and spawn point; returns the enemies.
-std::vector<GameObject*> BuildLevel(Scene& scene, int i, int enemies, levels::Levels_Controller& setup) {
+std::vector<GameObject*> BuildLevel(Scene& scene, int i, int enemies,
+                                    levels::Levels_Controller& setup) {
   GameObject& content = scene.CreateObject("Level" + std::to_string(i));
   setup.IntroLevels.push_back(Child(scene, "Intro" + std::to_string(i), content, false));
   setup.TextStatement.push_back(Child(scene, "Statement" + std::to_string(i), content, false));
@@ -113,22 +116,26 @@ void LevelFixture::BuildGamePlay(Scene& scene) {
   auto& setup = missionHandler.AddComponent<levels::Levels_Controller>();
   setup.Player = player;
   setup.DummyCam = dummyCam;
-  auto& objectives = scene.CreateObject("Objectives").AddComponent<levels::Game_OBjectives_Handler>();
+  auto& objectives =
+      scene.CreateObject("Objectives").AddComponent<levels::Game_OBjectives_Handler>();
   objectives.toFade = fadeImage;
 
   std::vector<GameObject*> enemies0 = BuildLevel(scene, 0, 2, setup);
   GameObject& signals = scene.CreateObject("Objectives0");
-  GameObject& hostage = Child(scene, "Hostage0", signals);
+  GameObject& hostage = Child(scene, "Hostage0", signals, false);
   GameObject& exit = Child(scene, "Exit0", signals, false);
-  objectives.AllObjectives.push_back({"Level 0",
-                                      {Kill(enemies0), Signal(levels::ObjectiveTypes::Secure, hostage, true),
-                                       Signal(levels::ObjectiveTypes::Rescue, exit, false)}});
+  objectives.AllObjectives.push_back(
+      {"Level 0",
+       {Kill(enemies0), Signal(levels::ObjectiveTypes::Secure, hostage, true),
+        Signal(levels::ObjectiveTypes::Rescue, exit, false)}});
   objectives.AllObjectives.push_back({"Level 1", {Kill(BuildLevel(scene, 1, 1, setup))}});
   BuildLevel(scene, 2, 0, setup);
   GameObject& zone = scene.CreateObject("Zone2");
-  objectives.AllObjectives.push_back({"Level 2", {Signal(levels::ObjectiveTypes::Secure, zone, true)}});
+  objectives.AllObjectives.push_back(
+      {"Level 2", {Signal(levels::ObjectiveTypes::Secure, zone, true)}});
   std::vector<GameObject*> enemies3 = BuildLevel(scene, 3, 3, setup);
-  objectives.AllObjectives.push_back({"Level 3", {Kill({enemies3[0]}), Kill({enemies3[1], enemies3[2]})}});
+  objectives.AllObjectives.push_back(
+      {"Level 3", {Kill({enemies3[0]}), Kill({enemies3[1], enemies3[2]})}});
 
   // Dialogs and the flow controller
   GameObject& managers = scene.CreateObject("GameManager");
@@ -174,9 +181,15 @@ LevelFixture::LevelFixture(int levelIndex, std::uint32_t seed) : test(Scenes(), 
   test.Frames(1);
 }
 
-play::Ui_Manager& LevelFixture::manager() const { return *play::Ui_Manager::instance; }
-play::Ui_Dialogs& LevelFixture::dialogs() const { return *play::Ui_Dialogs::instance; }
-levels::Levels_Controller& LevelFixture::levels() const { return *levels::Levels_Controller::instance; }
+play::Ui_Manager& LevelFixture::manager() const {
+  return *play::Ui_Manager::instance;
+}
+play::Ui_Dialogs& LevelFixture::dialogs() const {
+  return *play::Ui_Dialogs::instance;
+}
+levels::Levels_Controller& LevelFixture::levels() const {
+  return *levels::Levels_Controller::instance;
+}
 levels::Game_OBjectives_Handler& LevelFixture::objectives() const {
   return *levels::Game_OBjectives_Handler::instance;
 }
