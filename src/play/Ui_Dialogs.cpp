@@ -3,6 +3,7 @@
 #include <string>
 
 #include "armoury/Guns_Selection.h"
+#include "core/AddToStored.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
@@ -62,11 +63,10 @@ void Ui_Dialogs::Dia_Success() {
   core::SetText(Headtext, std::to_string(head));
   MissionCount = engine().random().Range(kMissionBonusMin, kMissionBonusMax);
   core::SetText(MissionScore, std::to_string(MissionCount));
-  TotalLevelScoreCount = body + head + MissionCount;
+  TotalLevelScoreCount = core::SaturatingAdd(core::SaturatingAdd(body, head), MissionCount);
   core::SetText(TotalLevelScore, std::to_string(TotalLevelScoreCount));
   isGameOver = true;
-  store.SetInt(ProgressKeys::cashin, store.GetInt(ProgressKeys::cashin) + TotalLevelScoreCount);
-  SuccessCount = store.GetInt(ProgressKeys::cashin);
+  SuccessCount = core::AddToStored(store, ProgressKeys::cashin, TotalLevelScoreCount);
   HideLevelEnemies();
   core::SetActive(successPanel, true);
   AdvanceLevel();
@@ -175,8 +175,7 @@ void Ui_Dialogs::ShotScore(std::string_view label, std::string_view moneyKey, in
   core::SetActive(ScoreText, true);
   SetTextOn(hitText, std::string(label));
   SetTextOn(ScoreText, "$" + std::to_string(cash));
-  platform::SettingsStore& store = engine().settings();
-  store.SetInt(moneyKey, store.GetInt(moneyKey) + cash);
+  core::AddToStored(engine().settings(), moneyKey, cash);
   // A second hit does not extend the first one's delay: it hides both.
   CallLater("text_off", kHitFeedbackSeconds);
 }

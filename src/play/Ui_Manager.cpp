@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AddToStored.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
@@ -121,8 +122,7 @@ void Ui_Manager::OnLater() {
     core::SetActive(dialogs->RateUsPanel, false);
   }
   OnSuccess();
-  platform::SettingsStore& store = engine().settings();
-  store.SetInt(ProgressKeys::RateSeen, store.GetInt(ProgressKeys::RateSeen) + 1);
+  core::AddToStored(engine().settings(), ProgressKeys::RateSeen, 1);
 }
 
 // Buttons

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -91,6 +92,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, RewardTest,
                          testing::Values(RewardCase{2, 1, 2000, "200", "50", "2250"},
                                          RewardCase{0, 0, 1500, "0", "0", "1500"},
                                          RewardCase{0, 0, 3499, "0", "0", "3499"}));
+
+TEST(Ui_DialogsTest, BalanceAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
+  LevelFixture level(0);
+  // The settings file is outside input: a balance near the limit must not turn negative.
+  level.test->settings().SetInt(ProgressKeys::cashin,
+                                std::numeric_limits<std::int32_t>::max() - 10);
+  level.test->settings().SetInt(ProgressKeys::Head, std::numeric_limits<std::int32_t>::max());
+  level.dialogs().HeadShotScore();
+  EXPECT_EQ(Stored(level, ProgressKeys::Head), std::numeric_limits<std::int32_t>::max());
+  level.dialogs().Dia_Success();
+  EXPECT_EQ(Stored(level, ProgressKeys::cashin), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(level.dialogs().TotalLevelScoreCount, std::numeric_limits<std::int32_t>::max());
+}
 
 struct TankCase {
   int level;
