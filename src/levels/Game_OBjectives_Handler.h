@@ -32,22 +32,40 @@ class Game_OBjectives_Handler : public platform::Cloneable<Game_OBjectives_Handl
   bool fadeIn = false;
   bool fadeOut = false;
 
+  /// Progressed, for scene events that call it by name.
   const platform::ComponentOperations& Operations() const override;
 
+  // The chain of objectives
   /// (Re)starts the chain for the current level.
   void InitObjeiveMech();
   /// Counts one kill against the current objective.
   void EnemyKilled();
   /// Marks the current objective met whatever its type; for scene triggers.
   void Progressed();
+
+  // The fade between objectives, run by the tracker itself
+  /// One frame of the fade in: alpha up by the scaled frame time until it reaches 1.
   void FadingIn();
+  /// One frame of the fade out: alpha down until it reaches 0, then the image hides.
   void FadingOut();
+  /// While the screen is covered: the old objective's objects out, the new one's in.
   void OutOfViewProcess();
 
  private:
   void Awake() override;
   void Start() override;
   void Update() override;
+
+  // A level index without a record, or an objective index past the record's
+  // end, skips the step with one log line.
+  const Level* CurrentLevel() const;
+  const Objective* ObjectiveAt(std::int32_t index) const;
+  std::int32_t ObjectiveCount() const;
+
+  void StartFade();
+  /// Deactivates the objects of that objective marked DisableOnNext.
+  void DisableLeftBehind(std::int32_t index);
+  void SetFadeActive(bool active);
 };
 
 }  // namespace levels

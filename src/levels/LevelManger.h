@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "levels/AllAnimalsPosition.h"
@@ -44,11 +45,19 @@ class LevelManger : public platform::Cloneable<LevelManger> {
   const platform::ComponentOperations& Operations() const override;
   /// Plays `clip` once on the object's audio source; for scene events.
   void playSound();
+  /// Does nothing; kept for the scene events bound to it.
   void resetPosition();
 
  private:
   void Start() override;
   void Update() override;
+  /// Moves the player rig to a randomly drawn spawn point of the stage.
+  void PlacePlayer();
+  /// A randomly drawn target model at every target point of the stage.
+  void PlaceTargets();
+
+  // The stage's target points, for the kill counter; unset when the stage has no entry.
+  std::optional<int> targetCount_;
 };
 
 }  // namespace levels

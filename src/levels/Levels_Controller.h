@@ -16,7 +16,7 @@ namespace levels {
 /// when play starts; and supplies the success text.
 class Levels_Controller : public platform::Cloneable<Levels_Controller> {
  public:
-  /// Levels above this index keep the player where the scene put it.
+  /// Levels from this index on keep the player where the scene put it.
   static constexpr int kPlacedLevels = 28;
 
   static inline platform::Ref<Levels_Controller> instance;
@@ -43,6 +43,8 @@ class Levels_Controller : public platform::Cloneable<Levels_Controller> {
 
  private:
   void Awake() override;
+  /// Switches on the two parts under the rig's first child.
+  void ShowRigParts();
 };
 
 }  // namespace levels

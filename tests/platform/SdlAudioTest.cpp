@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -105,12 +106,17 @@ TEST(SdlAudioTest, WhatTheMixerRendersIsWhatTheDevicePlays) {
   ASSERT_TRUE(audio.Start(test->audio(), &error)) << error;
   ASSERT_TRUE(WaitFor([&] { return audio.framesRendered() >= 4096; }));
   audio.Stop();
+  // The device writes silence while it is still paused after opening; on a
+  // busy machine that can be several buffers. What follows is the mix.
   std::ifstream in(file, std::ios::binary);
-  std::vector<float> samples(2 * 1024);
-  in.read(reinterpret_cast<char*>(samples.data()),
-          static_cast<std::streamsize>(samples.size() * sizeof(float)));
-  ASSERT_TRUE(in) << "the device wrote less than it reported";
-  for (float sample : samples) ASSERT_FLOAT_EQ(sample, 0.25f);
+  std::vector<float> written;
+  for (float sample; in.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+    written.push_back(sample);
+  const auto first =
+      std::find_if(written.begin(), written.end(), [](float s) { return s != 0.0f; });
+  ASSERT_EQ((first - written.begin()) % 2, 0) << "the mix starts inside a stereo frame";
+  ASSERT_GE(written.end() - first, 2 * 1024) << "the device wrote less than it reported";
+  for (auto sample = first; sample != first + 2 * 1024; ++sample) ASSERT_FLOAT_EQ(*sample, 0.25f);
 }
 
 TEST(SdlAudioTest, NoDeviceLogsOnceAndTheGameRunsSilent) {

@@ -122,7 +122,7 @@ void LevelFixture::BuildGamePlay(Scene& scene) {
 
   std::vector<GameObject*> enemies0 = BuildLevel(scene, 0, 2, setup);
   GameObject& signals = scene.CreateObject("Objectives0");
-  GameObject& hostage = Child(scene, "Hostage0", signals);
+  GameObject& hostage = Child(scene, "Hostage0", signals, false);
   GameObject& exit = Child(scene, "Exit0", signals, false);
   objectives.AllObjectives.push_back(
       {"Level 0",

@@ -18,7 +18,8 @@ namespace testing_support {
 ///
 /// Objectives (enemy objects are named "Enemy<level><letter>", inactive until
 /// the level's group is switched on):
-///   level 0: Kill 2 (Enemy0a, Enemy0b), Secure ("Hostage0", disabled on next), Rescue ("Exit0")
+///   level 0: Kill 2 (Enemy0a, Enemy0b), Secure ("Hostage0", disabled on next), Rescue ("Exit0");
+///            Hostage0 and Exit0 start inactive
 ///   level 1: Kill 1 (Enemy1a)
 ///   level 2: Secure ("Zone2", disabled on next)
 ///   level 3: Kill 1 (Enemy3a), Kill 2 (Enemy3b, Enemy3c) -- the last level record

@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "armoury/Guns_Selection.h"
+#include "core/GlobalScripts.h"
+#include "core/ProgressKeys.h"
+#include "platform/Canvas.h"
+#include "platform/LogCapture.h"
+#include "platform/Random.h"
+#include "support/LevelFixture.h"
+
+namespace {
+
+using core::GlobalScripts;
+using core::ProgressKeys;
+using play::Ui_Dialogs;
+using testing_support::LevelFixture;
+
+bool Active(LevelFixture& level, std::string_view name) {
+  return level.Object(name).activeSelf();
+}
+
+int Stored(LevelFixture& level, std::string_view key) {
+  return level.test->settings().GetInt(key);
+}
+
+// A seed whose first draw over the mission bonus range is `bonus`.
+std::optional<std::uint32_t> SeedDrawing(int bonus) {
+  for (std::uint32_t seed = 0; seed < 1'000'000; ++seed) {
+    platform::Random random(seed);
+    if (random.Range(Ui_Dialogs::kMissionBonusMin, Ui_Dialogs::kMissionBonusMax) == bonus) {
+      return seed;
+    }
+  }
+  return std::nullopt;
+}
+
+struct RewardCase {
+  int headShots;
+  int bodyShots;
+  int bonus;
+  const char* head;
+  const char* body;
+  const char* total;
+};
+
+std::ostream& operator<<(std::ostream& out, const RewardCase& c) {
+  return out << c.headShots << " head " << c.bodyShots << " body bonus " << c.bonus;
+}
+
+class RewardTest : public testing::TestWithParam<RewardCase> {};
+
+TEST_P(RewardTest, PaysTheShotMoneyAndADrawnBonus) {
+  const RewardCase& reward = GetParam();
+  LevelFixture level(0);
+  level.test->settings().SetInt(ProgressKeys::cashin, 100);
+  for (int i = 0; i < reward.headShots; ++i) level.dialogs().HeadShotScore();
+  for (int i = 0; i < reward.bodyShots; ++i) level.dialogs().BodyShotScore();
+  const std::optional<std::uint32_t> seed = SeedDrawing(reward.bonus);
+  ASSERT_TRUE(seed);
+  level.test->random().Seed(*seed);
+  platform::LogCapture log;
+
+  level.dialogs().Dia_Success();
+  EXPECT_EQ(level.TextOf("Bodytext"), reward.body);
+  EXPECT_EQ(level.TextOf("Headtext"), reward.head);
+  EXPECT_EQ(level.TextOf("MissionScore"), std::to_string(reward.bonus));
+  EXPECT_EQ(level.TextOf("TotalLevelScore"), reward.total);
+  const int total = std::stoi(reward.total);
+  EXPECT_EQ(level.dialogs().MissionCount, reward.bonus);
+  EXPECT_EQ(level.dialogs().TotalLevelScoreCount, total);
+  EXPECT_EQ(Stored(level, ProgressKeys::cashin), 100 + total);
+  EXPECT_EQ(level.dialogs().SuccessCount, 100 + total);
+
+  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_FALSE(Active(level, "Enemies0"));
+  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
+  EXPECT_TRUE(log.Contains("current level1"));
+  EXPECT_EQ(Stored(level, ProgressKeys::CurrentMission), 1);
+  EXPECT_TRUE(Ui_Dialogs::isGameOver);
+  EXPECT_EQ(level.test->time().timeScale(), 0.0f);
+}
+
+// The first is the worked example; the other two are the ends of the bonus range.
+INSTANTIATE_TEST_SUITE_P(Levels, RewardTest,
+                         testing::Values(RewardCase{2, 1, 2000, "200", "50", "2250"},
+                                         RewardCase{0, 0, 1500, "0", "0", "1500"},
+                                         RewardCase{0, 0, 3499, "0", "0", "3499"}));
+
+TEST(Ui_DialogsTest, BalanceAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
+  LevelFixture level(0);
+  // The settings file is outside input: a balance near the limit must not turn negative.
+  level.test->settings().SetInt(ProgressKeys::cashin,
+                                std::numeric_limits<std::int32_t>::max() - 10);
+  level.test->settings().SetInt(ProgressKeys::Head, std::numeric_limits<std::int32_t>::max());
+  level.dialogs().HeadShotScore();
+  EXPECT_EQ(Stored(level, ProgressKeys::Head), std::numeric_limits<std::int32_t>::max());
+  level.dialogs().Dia_Success();
+  EXPECT_EQ(Stored(level, ProgressKeys::cashin), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(level.dialogs().TotalLevelScoreCount, std::numeric_limits<std::int32_t>::max());
+}
+
+struct TankCase {
+  int level;
+  int storedTank1;
+  int expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const TankCase& c) {
+  return out << "level " << c.level << " Tank1 " << c.storedTank1;
+}
+
+class Tank1Test : public testing::TestWithParam<TankCase> {};
+
+TEST_P(Tank1Test, IsOnlyEverRaisedToOnePastTheNextLevel) {
+  LevelFixture level(0);
+  GlobalScripts::CurrLevelIndex = GetParam().level;
+  level.test->settings().SetInt(ProgressKeys::Tank1, GetParam().storedTank1);
+  level.dialogs().Dia_Success();
+  EXPECT_EQ(Stored(level, ProgressKeys::Tank1), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, Tank1Test,
+                         testing::Values(TankCase{1, 6, 6}, TankCase{5, 6, 7}, TankCase{0, 0, 2}));
+
+TEST(Ui_DialogsTest, HitFeedbackShowsAndOneDelayHidesBoth) {
+  LevelFixture level(0);
+  level.dialogs().HeadShotScore();
+  EXPECT_TRUE(Active(level, "hitText"));
+  EXPECT_TRUE(Active(level, "ScoreText"));
+  EXPECT_EQ(level.TextOf("hitText"), "HEAD SHOT");
+  EXPECT_EQ(level.TextOf("ScoreText"), "$100");
+  EXPECT_EQ(Stored(level, ProgressKeys::Head), 100);
+
+  level.test.RealSeconds(1);
+  level.dialogs().BodyShotScore();
+  EXPECT_EQ(level.TextOf("hitText"), "BODY SHOT");
+  EXPECT_EQ(level.TextOf("ScoreText"), "$50");
+  EXPECT_EQ(Stored(level, ProgressKeys::Body), 50);
+
+  // The head shot's delay ends 2.5 s after it and hides the body shot's feedback too.
+  level.test.RealSeconds(1.4);
+  EXPECT_TRUE(Active(level, "hitText"));
+  level.test.RealSeconds(0.2);
+  EXPECT_FALSE(Active(level, "hitText"));
+  EXPECT_FALSE(Active(level, "ScoreText"));
+}
+
+TEST(Ui_DialogsTest, ShotMoneyAndTheGunStartAfreshWithEveryLoad) {
+  LevelFixture level(0);
+  EXPECT_TRUE(Active(level, "Gun0"));
+  EXPECT_FALSE(Active(level, "Gun1"));
+  level.dialogs().HeadShotScore();
+  level.dialogs().BodyShotScore();
+  armoury::Guns_Selection::g_no = 2;
+
+  level.Reload();
+  EXPECT_EQ(Stored(level, ProgressKeys::Head), 0);
+  EXPECT_EQ(Stored(level, ProgressKeys::Body), 0);
+  for (int gun = 0; gun < 3; ++gun) {
+    EXPECT_EQ(Active(level, "Gun" + std::to_string(gun)), gun == 2) << gun;
+    EXPECT_EQ(Active(level, "Dummy" + std::to_string(gun)), gun == 2) << gun;
+  }
+}
+
+TEST(Ui_DialogsTest, FailurePanelOpensOncePerLevelAndTimesUpAlways) {
+  LevelFixture level(0);
+  level.manager().StartGame();
+  auto* touch = level.Object("MobileControls").GetComponent<platform::Canvas>();
+
+  level.dialogs().Dia_Failed();
+  EXPECT_TRUE(Active(level, "failedPanel"));
+  EXPECT_FALSE(Active(level, "Enemies0"));
+  EXPECT_FALSE(Active(level, "GameControls"));
+  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_FALSE(touch->enabled());
+  EXPECT_TRUE(level.dialogs().diaCalled);
+  EXPECT_EQ(level.test->time().timeScale(), 0.0f);
+
+  // A second report still hides the enemies, and nothing else.
+  level.Object("failedPanel").SetActive(false);
+  level.Object("Enemies0").SetActive(true);
+  level.test->time().SetTimeScale(1);
+  level.dialogs().Dia_Failed();
+  EXPECT_FALSE(Active(level, "failedPanel"));
+  EXPECT_FALSE(Active(level, "Enemies0"));
+  EXPECT_EQ(level.test->time().timeScale(), 1.0f);
+
+  level.test->settings().SetInt(ProgressKeys::InventoryStoredToLoad, 1);
+  level.dialogs().Dia_TimesUp();
+  EXPECT_TRUE(Active(level, "failedPanel"));
+  EXPECT_EQ(level.test->time().timeScale(), 0.0f);
+  EXPECT_EQ(Stored(level, ProgressKeys::InventoryStoredToLoad), 0);
+}
+
+TEST(Ui_DialogsTest, ResumeWithoutAMainCameraSoundResumesSilently) {
+  LevelFixture level(0);
+  level.manager().OnTapPause();
+  level.Object("Main Camera").SetTag("Untagged");
+  level.dialogs().Btn_Resume();
+  EXPECT_EQ(level.test->time().timeScale(), 1.0f);
+  EXPECT_TRUE(Active(level, "PauseBtn"));
+  EXPECT_TRUE(level.Object("MobileControls").GetComponent<platform::Canvas>()->enabled());
+}
+
+}  // namespace
