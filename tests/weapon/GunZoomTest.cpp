@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "RifleRig.h"
+#include "platform/Engine.h"
 #include "platform/LogCapture.h"
+#include "platform/Text.h"
+#include "play/Ui_Dialogs.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"
 
@@ -58,13 +61,21 @@ TEST_F(GunZoomTest, ZoomDeltaStaysInsideTheListAndNeedsAnActiveRifle) {
 }
 
 TEST_F(GunZoomTest, TheSliderShowsTheScopeAboveZeroAndTheAimMarkAtZero) {
+  auto& dialogs = test->activeScene().CreateObject("Dialogs").AddComponent<play::Ui_Dialogs>();
+  auto& label = test->activeScene().CreateObject("ZoomText").AddComponent<platform::Text>();
+  dialogs.ZoomText = label;
+
+  rig.slider->SetValue(1.0f);
+  EXPECT_EQ(label.text, "5X");
   rig.slider->SetValue(2.0f);
+  EXPECT_EQ(label.text, "10X");
   EXPECT_EQ(gun.IndexZoom, 2);
   EXPECT_TRUE(gun.Zooming);
   EXPECT_TRUE(rig.scope->gameObject().activeSelf());
   EXPECT_FALSE(rig.aimMark->gameObject().activeSelf());
 
   rig.slider->SetValue(0.0f);
+  EXPECT_EQ(label.text, "0X");
   EXPECT_EQ(gun.IndexZoom, 0);
   EXPECT_FALSE(gun.Zooming);
   EXPECT_FALSE(rig.scope->gameObject().activeSelf());
