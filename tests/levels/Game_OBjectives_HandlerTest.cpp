@@ -16,10 +16,6 @@ using core::GlobalScripts;
 using platform::LogCapture;
 using testing_support::LevelFixture;
 
-bool Active(LevelFixture& level, std::string_view name) {
-  return level.Object(name).activeSelf();
-}
-
 float Alpha(LevelFixture& level) {
   return level.objectives().toFade->color.a;
 }
@@ -65,7 +61,7 @@ TEST_P(KillObjectiveTest, IsMetAtTheNthKill) {
   // A met last objective ends the level at once; any other fades to the next.
   EXPECT_EQ(level.manager().State == GameStates::Paused, GetParam().lastObjective);
   EXPECT_EQ(level.objectives().fading, !GetParam().lastObjective);
-  EXPECT_EQ(Active(level, "toFade"), !GetParam().lastObjective);
+  EXPECT_EQ(level.Active("toFade"), !GetParam().lastObjective);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, KillObjectiveTest,
@@ -105,7 +101,7 @@ TEST(Game_OBjectives_HandlerTest, FadesAtOneAlphaPerSecondOfScaledTime) {
 
   level.test.RealSeconds(0.5);
   EXPECT_NEAR(Alpha(level), 0.5f, 0.02f);
-  EXPECT_FALSE(Active(level, "Hostage0"));
+  EXPECT_FALSE(level.Active("Hostage0"));
 
   // Stands still while time does.
   level.test->time().SetTimeScale(0);
@@ -122,7 +118,7 @@ TEST(Game_OBjectives_HandlerTest, FadesAtOneAlphaPerSecondOfScaledTime) {
   level.test->time().SetTimeScale(1);
   level.test.RealSeconds(0.3);
   EXPECT_TRUE(level.objectives().fadeOut);
-  EXPECT_TRUE(Active(level, "Hostage0")) << "the new objective's objects show under cover";
+  EXPECT_TRUE(level.Active("Hostage0")) << "the new objective's objects show under cover";
   EXPECT_TRUE(log.Contains("out: "));
   level.test.RealSeconds(0.5);
   EXPECT_NEAR(Alpha(level), 0.5f, 0.05f);
@@ -131,7 +127,7 @@ TEST(Game_OBjectives_HandlerTest, FadesAtOneAlphaPerSecondOfScaledTime) {
   EXPECT_FALSE(level.objectives().fading);
   EXPECT_FALSE(level.objectives().fadeIn);
   EXPECT_FALSE(level.objectives().fadeOut);
-  EXPECT_FALSE(Active(level, "toFade"));
+  EXPECT_FALSE(level.Active("toFade"));
   EXPECT_LE(Alpha(level), 0.0f);
 }
 
@@ -140,13 +136,13 @@ TEST(Game_OBjectives_HandlerTest, ProgressedSwapsTheObjectivesObjectsUnderTheFad
   level.objectives().EnemyKilled();
   level.objectives().EnemyKilled();
   FinishFade(level);
-  ASSERT_TRUE(Active(level, "Hostage0"));
+  ASSERT_TRUE(level.Active("Hostage0"));
 
   level.objectives().Progressed();
   EXPECT_EQ(level.objectives().Progress, 2);
   FinishFade(level);
-  EXPECT_FALSE(Active(level, "Hostage0"));
-  EXPECT_TRUE(Active(level, "Exit0"));
+  EXPECT_FALSE(level.Active("Hostage0"));
+  EXPECT_TRUE(level.Active("Exit0"));
 }
 
 struct LastObjectiveCase {
@@ -170,13 +166,13 @@ TEST_P(LastObjectiveTest, ProgressedCallsTheDelayedSuccess) {
   for (int signal = 0; signal < last.signals; ++signal) level.objectives().Progressed();
 
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, last.indexDuringSuccess);
-  EXPECT_EQ(Active(level, "ContinueBtn"), last.continueShown);
-  EXPECT_FALSE(Active(level, "GameControls"));
+  EXPECT_EQ(level.Active("ContinueBtn"), last.continueShown);
+  EXPECT_FALSE(level.Active("GameControls"));
   EXPECT_EQ(level.manager().State, GameStates::Start);
   level.test.RealSeconds(5.1);
   EXPECT_EQ(level.manager().State, GameStates::Paused);
   level.test.RealSeconds(3);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_TRUE(level.Active("successPanel"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, last.indexDuringSuccess + 1);
 }
 
@@ -187,11 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, LastObjectiveTest,
 
 TEST(Game_OBjectives_HandlerTest, ProgressedOnTheLastObjectiveHidesItsObjectsWithoutAFade) {
   LevelFixture level(2);
-  ASSERT_TRUE(Active(level, "Zone2"));
+  ASSERT_TRUE(level.Active("Zone2"));
   level.objectives().Progressed();
-  EXPECT_FALSE(Active(level, "Zone2"));
+  EXPECT_FALSE(level.Active("Zone2"));
   EXPECT_FALSE(level.objectives().fading);
-  EXPECT_FALSE(Active(level, "toFade"));
+  EXPECT_FALSE(level.Active("toFade"));
 }
 
 TEST(Game_OBjectives_HandlerTest, KillDuringTheFadeTakesEnemiesBelowZero) {
@@ -223,7 +219,7 @@ TEST(Game_OBjectives_HandlerTest, ALevelWithoutARecordSkipsEachStepWithOneLine) 
   EXPECT_EQ(log.Count("AllObjectives has no entry 5"), 2);
   EXPECT_EQ(log.Lines().size(), 2u);
   EXPECT_EQ(level.objectives().Progress, 0);
-  EXPECT_TRUE(Active(level, "GameControls"));
+  EXPECT_TRUE(level.Active("GameControls"));
 }
 
 TEST(Game_OBjectives_HandlerTest, ARecordWithoutObjectivesSkipsEachStepWithOneLine) {
@@ -240,7 +236,7 @@ TEST(Game_OBjectives_HandlerTest, ARecordWithoutObjectivesSkipsEachStepWithOneLi
   level.objectives().Progressed();
   EXPECT_EQ(log.Count("All has no entry 0"), 3);
   EXPECT_EQ(level.objectives().Progress, 0);
-  EXPECT_TRUE(Active(level, "GameControls"));
+  EXPECT_TRUE(level.Active("GameControls"));
 }
 
 TEST(Game_OBjectives_HandlerTest, SignalsAfterTheLastObjectiveAreSkipped) {
@@ -255,7 +251,7 @@ TEST(Game_OBjectives_HandlerTest, SignalsAfterTheLastObjectiveAreSkipped) {
 
   // One success: paid and advanced once.
   level.test.RealSeconds(8.1);
-  ASSERT_TRUE(Active(level, "successPanel"));
+  ASSERT_TRUE(level.Active("successPanel"));
   level.test->time().SetTimeScale(1);
   level.test.RealSeconds(8.1);
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 3);

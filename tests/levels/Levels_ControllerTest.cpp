@@ -15,18 +15,14 @@ using platform::LogCapture;
 using platform::Vector3;
 using testing_support::LevelFixture;
 
-bool Active(LevelFixture& level, std::string_view name) {
-  return level.Object(name).activeSelf();
-}
-
 TEST(Levels_ControllerTest, ShowsTheCurrentLevelsIntroAndStatement) {
   LogCapture log;
   LevelFixture level(1);
   for (int i = 0; i < LevelFixture::kLevels; ++i) {
     const std::string suffix = std::to_string(i);
-    EXPECT_EQ(Active(level, "Intro" + suffix), i == 1) << i;
-    EXPECT_EQ(Active(level, "Statement" + suffix), i == 1) << i;
-    EXPECT_FALSE(Active(level, "Enemies" + suffix)) << "enemies wait for play: " << i;
+    EXPECT_EQ(level.Active("Intro" + suffix), i == 1) << i;
+    EXPECT_EQ(level.Active("Statement" + suffix), i == 1) << i;
+    EXPECT_FALSE(level.Active("Enemies" + suffix)) << "enemies wait for play: " << i;
   }
   EXPECT_TRUE(log.Contains("levelsIntro1"));
   EXPECT_TRUE(log.Contains("Enter"));
@@ -35,16 +31,16 @@ TEST(Levels_ControllerTest, ShowsTheCurrentLevelsIntroAndStatement) {
   level.test->time().SetTimeScale(0);
   GlobalScripts::CurrLevelIndex = 2;
   level.levels().selectlevelIntro();
-  EXPECT_FALSE(Active(level, "Intro1"));
-  EXPECT_TRUE(Active(level, "Intro2"));
-  EXPECT_TRUE(Active(level, "Statement2"));
+  EXPECT_FALSE(level.Active("Intro1"));
+  EXPECT_TRUE(level.Active("Intro2"));
+  EXPECT_TRUE(level.Active("Statement2"));
   EXPECT_EQ(level.test->time().timeScale(), 1.0f);
 }
 
 TEST(Levels_ControllerTest, FirstLevelHasNoPreviousIntroToHide) {
   LogCapture log;
   LevelFixture level(0);
-  EXPECT_TRUE(Active(level, "Intro0"));
+  EXPECT_TRUE(level.Active("Intro0"));
   EXPECT_FALSE(log.Contains("has no entry"));
 }
 
@@ -85,8 +81,8 @@ TEST_P(PlacementTest, PlacesThePlayerForTheFirst28Levels) {
   } else {
     EXPECT_EQ(player.position(), scenePlace);
   }
-  EXPECT_EQ(Active(level, "RigPartA"), GetParam().placed);
-  EXPECT_EQ(Active(level, "RigPartB"), GetParam().placed);
+  EXPECT_EQ(level.Active("RigPartA"), GetParam().placed);
+  EXPECT_EQ(level.Active("RigPartB"), GetParam().placed);
   EXPECT_EQ(std::count(log.Lines().begin(), log.Lines().end(), "on"), GetParam().logsOn ? 1 : 0);
 }
 

@@ -21,14 +21,6 @@ using core::ProgressKeys;
 using play::Ui_Dialogs;
 using testing_support::LevelFixture;
 
-bool Active(LevelFixture& level, std::string_view name) {
-  return level.Object(name).activeSelf();
-}
-
-int Stored(LevelFixture& level, std::string_view key) {
-  return level.test->settings().GetInt(key);
-}
-
 // A seed whose first draw over the mission bonus range is `bonus`.
 std::optional<std::uint32_t> SeedDrawing(int bonus) {
   for (std::uint32_t seed = 0; seed < 1'000'000; ++seed) {
@@ -74,15 +66,15 @@ TEST_P(RewardTest, PaysTheShotMoneyAndADrawnBonus) {
   const int total = std::stoi(reward.total);
   EXPECT_EQ(level.dialogs().MissionCount, reward.bonus);
   EXPECT_EQ(level.dialogs().TotalLevelScoreCount, total);
-  EXPECT_EQ(Stored(level, ProgressKeys::cashin), 100 + total);
+  EXPECT_EQ(level.Stored(ProgressKeys::cashin), 100 + total);
   EXPECT_EQ(level.dialogs().SuccessCount, 100 + total);
 
-  EXPECT_TRUE(Active(level, "successPanel"));
-  EXPECT_FALSE(Active(level, "Enemies0"));
-  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_TRUE(level.Active("successPanel"));
+  EXPECT_FALSE(level.Active("Enemies0"));
+  EXPECT_FALSE(level.Active("PauseBtn"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
   EXPECT_TRUE(log.Contains("current level1"));
-  EXPECT_EQ(Stored(level, ProgressKeys::CurrentMission), 1);
+  EXPECT_EQ(level.Stored(ProgressKeys::CurrentMission), 1);
   EXPECT_TRUE(Ui_Dialogs::isGameOver);
   EXPECT_EQ(level.test->time().timeScale(), 0.0f);
 }
@@ -100,9 +92,9 @@ TEST(Ui_DialogsTest, BalanceAtTheTopOfTheRangeStaysThereInsteadOfWrapping) {
                                 std::numeric_limits<std::int32_t>::max() - 10);
   level.test->settings().SetInt(ProgressKeys::Head, std::numeric_limits<std::int32_t>::max());
   level.dialogs().HeadShotScore();
-  EXPECT_EQ(Stored(level, ProgressKeys::Head), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(level.Stored(ProgressKeys::Head), std::numeric_limits<std::int32_t>::max());
   level.dialogs().Dia_Success();
-  EXPECT_EQ(Stored(level, ProgressKeys::cashin), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(level.Stored(ProgressKeys::cashin), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(level.dialogs().TotalLevelScoreCount, std::numeric_limits<std::int32_t>::max());
 }
 
@@ -123,7 +115,7 @@ TEST_P(Tank1Test, IsOnlyEverRaisedToOnePastTheNextLevel) {
   GlobalScripts::CurrLevelIndex = GetParam().level;
   level.test->settings().SetInt(ProgressKeys::Tank1, GetParam().storedTank1);
   level.dialogs().Dia_Success();
-  EXPECT_EQ(Stored(level, ProgressKeys::Tank1), GetParam().expected);
+  EXPECT_EQ(level.Stored(ProgressKeys::Tank1), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Tank1Test,
@@ -132,40 +124,40 @@ INSTANTIATE_TEST_SUITE_P(Levels, Tank1Test,
 TEST(Ui_DialogsTest, HitFeedbackShowsAndOneDelayHidesBoth) {
   LevelFixture level(0);
   level.dialogs().HeadShotScore();
-  EXPECT_TRUE(Active(level, "hitText"));
-  EXPECT_TRUE(Active(level, "ScoreText"));
+  EXPECT_TRUE(level.Active("hitText"));
+  EXPECT_TRUE(level.Active("ScoreText"));
   EXPECT_EQ(level.TextOf("hitText"), "HEAD SHOT");
   EXPECT_EQ(level.TextOf("ScoreText"), "$100");
-  EXPECT_EQ(Stored(level, ProgressKeys::Head), 100);
+  EXPECT_EQ(level.Stored(ProgressKeys::Head), 100);
 
   level.test.RealSeconds(1);
   level.dialogs().BodyShotScore();
   EXPECT_EQ(level.TextOf("hitText"), "BODY SHOT");
   EXPECT_EQ(level.TextOf("ScoreText"), "$50");
-  EXPECT_EQ(Stored(level, ProgressKeys::Body), 50);
+  EXPECT_EQ(level.Stored(ProgressKeys::Body), 50);
 
   // The head shot's delay ends 2.5 s after it and hides the body shot's feedback too.
   level.test.RealSeconds(1.4);
-  EXPECT_TRUE(Active(level, "hitText"));
+  EXPECT_TRUE(level.Active("hitText"));
   level.test.RealSeconds(0.2);
-  EXPECT_FALSE(Active(level, "hitText"));
-  EXPECT_FALSE(Active(level, "ScoreText"));
+  EXPECT_FALSE(level.Active("hitText"));
+  EXPECT_FALSE(level.Active("ScoreText"));
 }
 
 TEST(Ui_DialogsTest, ShotMoneyAndTheGunStartAfreshWithEveryLoad) {
   LevelFixture level(0);
-  EXPECT_TRUE(Active(level, "Gun0"));
-  EXPECT_FALSE(Active(level, "Gun1"));
+  EXPECT_TRUE(level.Active("Gun0"));
+  EXPECT_FALSE(level.Active("Gun1"));
   level.dialogs().HeadShotScore();
   level.dialogs().BodyShotScore();
   armoury::Guns_Selection::g_no = 2;
 
   level.Reload();
-  EXPECT_EQ(Stored(level, ProgressKeys::Head), 0);
-  EXPECT_EQ(Stored(level, ProgressKeys::Body), 0);
+  EXPECT_EQ(level.Stored(ProgressKeys::Head), 0);
+  EXPECT_EQ(level.Stored(ProgressKeys::Body), 0);
   for (int gun = 0; gun < 3; ++gun) {
-    EXPECT_EQ(Active(level, "Gun" + std::to_string(gun)), gun == 2) << gun;
-    EXPECT_EQ(Active(level, "Dummy" + std::to_string(gun)), gun == 2) << gun;
+    EXPECT_EQ(level.Active("Gun" + std::to_string(gun)), gun == 2) << gun;
+    EXPECT_EQ(level.Active("Dummy" + std::to_string(gun)), gun == 2) << gun;
   }
 }
 
@@ -175,10 +167,10 @@ TEST(Ui_DialogsTest, FailurePanelOpensOncePerLevelAndTimesUpAlways) {
   auto* touch = level.Object("MobileControls").GetComponent<platform::Canvas>();
 
   level.dialogs().Dia_Failed();
-  EXPECT_TRUE(Active(level, "failedPanel"));
-  EXPECT_FALSE(Active(level, "Enemies0"));
-  EXPECT_FALSE(Active(level, "GameControls"));
-  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_TRUE(level.Active("failedPanel"));
+  EXPECT_FALSE(level.Active("Enemies0"));
+  EXPECT_FALSE(level.Active("GameControls"));
+  EXPECT_FALSE(level.Active("PauseBtn"));
   EXPECT_FALSE(touch->enabled());
   EXPECT_TRUE(level.dialogs().diaCalled);
   EXPECT_EQ(level.test->time().timeScale(), 0.0f);
@@ -188,15 +180,15 @@ TEST(Ui_DialogsTest, FailurePanelOpensOncePerLevelAndTimesUpAlways) {
   level.Object("Enemies0").SetActive(true);
   level.test->time().SetTimeScale(1);
   level.dialogs().Dia_Failed();
-  EXPECT_FALSE(Active(level, "failedPanel"));
-  EXPECT_FALSE(Active(level, "Enemies0"));
+  EXPECT_FALSE(level.Active("failedPanel"));
+  EXPECT_FALSE(level.Active("Enemies0"));
   EXPECT_EQ(level.test->time().timeScale(), 1.0f);
 
   level.test->settings().SetInt(ProgressKeys::InventoryStoredToLoad, 1);
   level.dialogs().Dia_TimesUp();
-  EXPECT_TRUE(Active(level, "failedPanel"));
+  EXPECT_TRUE(level.Active("failedPanel"));
   EXPECT_EQ(level.test->time().timeScale(), 0.0f);
-  EXPECT_EQ(Stored(level, ProgressKeys::InventoryStoredToLoad), 0);
+  EXPECT_EQ(level.Stored(ProgressKeys::InventoryStoredToLoad), 0);
 }
 
 TEST(Ui_DialogsTest, ResumeWithoutAMainCameraSoundResumesSilently) {
@@ -205,7 +197,7 @@ TEST(Ui_DialogsTest, ResumeWithoutAMainCameraSoundResumesSilently) {
   level.Object("Main Camera").SetTag("Untagged");
   level.dialogs().Btn_Resume();
   EXPECT_EQ(level.test->time().timeScale(), 1.0f);
-  EXPECT_TRUE(Active(level, "PauseBtn"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
   EXPECT_TRUE(level.Object("MobileControls").GetComponent<platform::Canvas>()->enabled());
 }
 

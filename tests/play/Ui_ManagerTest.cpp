@@ -17,14 +17,6 @@ using core::ProgressKeys;
 using platform::LogCapture;
 using testing_support::LevelFixture;
 
-bool Active(LevelFixture& level, std::string_view name) {
-  return level.Object(name).activeSelf();
-}
-
-int Stored(LevelFixture& level, std::string_view key) {
-  return level.test->settings().GetInt(key);
-}
-
 void Store(LevelFixture& level, std::string_view key, int value) {
   level.test->settings().SetInt(key, value);
 }
@@ -53,17 +45,17 @@ TEST_P(PlayStartTest, PlayButtonThenTheLevelsEnemiesAndPlace) {
 
   level.manager().StartPlay();
   EXPECT_TRUE(log.Contains("start play"));
-  EXPECT_TRUE(Active(level, "PlayButton"));
+  EXPECT_TRUE(level.Active("PlayButton"));
   EXPECT_EQ(level.manager().State, GetParam().afterStartPlay);
 
   level.test->time().SetTimeScale(0.5f);
   level.manager().StartGame();
-  EXPECT_FALSE(Active(level, "Intro" + suffix));
-  EXPECT_FALSE(Active(level, "Statement" + suffix));
-  EXPECT_TRUE(Active(level, "Enemies" + suffix));
-  EXPECT_FALSE(Active(level, "DummyCam"));
-  EXPECT_TRUE(Active(level, "RigPartA"));
-  EXPECT_TRUE(Active(level, "RigPartB"));
+  EXPECT_FALSE(level.Active("Intro" + suffix));
+  EXPECT_FALSE(level.Active("Statement" + suffix));
+  EXPECT_TRUE(level.Active("Enemies" + suffix));
+  EXPECT_FALSE(level.Active("DummyCam"));
+  EXPECT_TRUE(level.Active("RigPartA"));
+  EXPECT_TRUE(level.Active("RigPartB"));
   EXPECT_EQ(level.Object("Player").transform().position(),
             level.Object("Spawn" + suffix).transform().position());
   EXPECT_FLOAT_EQ(level.manager().mySlider->value(), 0.0f);
@@ -85,8 +77,8 @@ TEST(Ui_ManagerTest, PauseStopsTimeAndResumeRestoresIt) {
   level.manager().OnTapPause();
   EXPECT_EQ(TimeScale(level), 0.0f);
   EXPECT_EQ(level.manager().State, GameStates::Paused);
-  EXPECT_TRUE(Active(level, "pausedPanel"));
-  EXPECT_FALSE(Active(level, "GameControls"));
+  EXPECT_TRUE(level.Active("pausedPanel"));
+  EXPECT_FALSE(level.Active("GameControls"));
   EXPECT_FALSE(touch->enabled());
   const float pausedAt = level.test->time().time();
   level.test.RealSeconds(2);
@@ -95,9 +87,9 @@ TEST(Ui_ManagerTest, PauseStopsTimeAndResumeRestoresIt) {
   level.manager().OnTapResume();
   EXPECT_EQ(TimeScale(level), 1.0f);
   EXPECT_EQ(level.manager().State, GameStates::Start);
-  EXPECT_FALSE(Active(level, "pausedPanel"));
-  EXPECT_TRUE(Active(level, "GameControls"));
-  EXPECT_TRUE(Active(level, "PauseBtn"));
+  EXPECT_FALSE(level.Active("pausedPanel"));
+  EXPECT_TRUE(level.Active("GameControls"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
   EXPECT_TRUE(touch->enabled());
 }
 
@@ -106,16 +98,16 @@ TEST(Ui_ManagerTest, FailureOpensTheFailurePanelOnce) {
   level.manager().StartGame();
 
   level.manager().OnFail();
-  EXPECT_TRUE(Active(level, "failedPanel"));
-  EXPECT_FALSE(Active(level, "GameControls"));
-  EXPECT_FALSE(Active(level, "Enemies0"));
+  EXPECT_TRUE(level.Active("failedPanel"));
+  EXPECT_FALSE(level.Active("GameControls"));
+  EXPECT_FALSE(level.Active("Enemies0"));
   EXPECT_EQ(TimeScale(level), 0.0f);
   EXPECT_EQ(level.manager().State, GameStates::Paused);
 
   level.Object("failedPanel").SetActive(false);
   level.test->time().SetTimeScale(1);
   level.manager().OnFail();
-  EXPECT_FALSE(Active(level, "failedPanel"));
+  EXPECT_FALSE(level.Active("failedPanel"));
   EXPECT_EQ(TimeScale(level), 1.0f);
 }
 
@@ -128,9 +120,9 @@ TEST(Ui_ManagerTest, SuccessThroughKillsOpensTheDialogThreeSecondsLater) {
   EXPECT_EQ(level.manager().State, GameStates::Paused);
   EXPECT_EQ(level.TextOf("OnSuccesTxt"), "Success");
   level.test.RealSeconds(2.9);
-  EXPECT_FALSE(Active(level, "successPanel"));
+  EXPECT_FALSE(level.Active("successPanel"));
   level.test.RealSeconds(0.2);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_TRUE(level.Active("successPanel"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 2);
   EXPECT_TRUE(log.Contains("current level2"));
   EXPECT_EQ(TimeScale(level), 0.0f);
@@ -142,13 +134,13 @@ TEST(Ui_ManagerTest, SuccessDialogWaitsWhileTimeStandsStill) {
   level.objectives().EnemyKilled();
   level.manager().OnTapPause();
   level.test.RealSeconds(10);
-  EXPECT_FALSE(Active(level, "successPanel"));
+  EXPECT_FALSE(level.Active("successPanel"));
 
   level.manager().OnTapResume();
   level.test.RealSeconds(2.9);
-  EXPECT_FALSE(Active(level, "successPanel"));
+  EXPECT_FALSE(level.Active("successPanel"));
   level.test.RealSeconds(0.2);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_TRUE(level.Active("successPanel"));
 }
 
 struct UnlockCase {
@@ -168,7 +160,7 @@ TEST_P(UnlockTest, SuccessRaisesTheStoredCountByOne) {
   LevelFixture level(GetParam().level);
   Store(level, ProgressKeys::Unlocked, GetParam().storedUnlocked);
   level.manager().OnSuccess();
-  EXPECT_EQ(Stored(level, ProgressKeys::Unlocked), GetParam().expected);
+  EXPECT_EQ(level.Stored(ProgressKeys::Unlocked), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, UnlockTest,
@@ -196,14 +188,14 @@ TEST_P(RatingPromptTest, DelayedSuccessOffersThePromptWhileItIsDue) {
   LogCapture log;
 
   level.manager().OnSuccessAfter();
-  EXPECT_FALSE(Active(level, "GameControls"));
-  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_FALSE(level.Active("GameControls"));
+  EXPECT_FALSE(level.Active("PauseBtn"));
   level.test.RealSeconds(4.9);
-  EXPECT_FALSE(Active(level, "RateUsPanel"));
+  EXPECT_FALSE(level.Active("RateUsPanel"));
   EXPECT_EQ(level.manager().State, GameStates::None);
 
   level.test.RealSeconds(0.2);
-  EXPECT_EQ(Active(level, "RateUsPanel"), rating.prompt);
+  EXPECT_EQ(level.Active("RateUsPanel"), rating.prompt);
   EXPECT_EQ(level.manager().State, rating.prompt ? GameStates::None : GameStates::Paused);
   // Only the first rating level says so.
   EXPECT_EQ(log.Count("rateShow"), rating.prompt && rating.level == 2 ? 1 : 0);
@@ -221,15 +213,15 @@ TEST(Ui_ManagerTest, LaterCountsAndGoesOnToTheUsualSuccess) {
   Store(level, ProgressKeys::RateSeen, 1);
   level.manager().OnSuccessAfter();
   level.test.RealSeconds(5.1);
-  ASSERT_TRUE(Active(level, "RateUsPanel"));
+  ASSERT_TRUE(level.Active("RateUsPanel"));
 
   level.manager().OnLater();
-  EXPECT_FALSE(Active(level, "RateUsPanel"));
-  EXPECT_EQ(Stored(level, ProgressKeys::RateSeen), 2);
-  EXPECT_EQ(Stored(level, ProgressKeys::Unlocked), 1);
+  EXPECT_FALSE(level.Active("RateUsPanel"));
+  EXPECT_EQ(level.Stored(ProgressKeys::RateSeen), 2);
+  EXPECT_EQ(level.Stored(ProgressKeys::Unlocked), 1);
   EXPECT_EQ(level.manager().State, GameStates::Paused);
   level.test.RealSeconds(3.1);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_TRUE(level.Active("successPanel"));
 }
 
 TEST(Ui_ManagerTest, RatedOpensTheSuccessDialogAtOnceAndUnlocksOnce) {
@@ -238,14 +230,14 @@ TEST(Ui_ManagerTest, RatedOpensTheSuccessDialogAtOnceAndUnlocksOnce) {
   Store(level, ProgressKeys::Unlocked, 2);
   level.manager().OnSuccessAfter();
   level.test.RealSeconds(5.1);
-  ASSERT_TRUE(Active(level, "RateUsPanel"));
+  ASSERT_TRUE(level.Active("RateUsPanel"));
 
   level.manager().OnRated();
-  EXPECT_FALSE(Active(level, "RateUsPanel"));
-  EXPECT_EQ(Stored(level, ProgressKeys::Rated), 1);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_FALSE(level.Active("RateUsPanel"));
+  EXPECT_EQ(level.Stored(ProgressKeys::Rated), 1);
+  EXPECT_TRUE(level.Active("successPanel"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 3);
-  EXPECT_EQ(Stored(level, ProgressKeys::Unlocked), 3);
+  EXPECT_EQ(level.Stored(ProgressKeys::Unlocked), 3);
   // Nothing else of the usual success runs on this path.
   EXPECT_EQ(level.manager().State, GameStates::Start);
   EXPECT_EQ(level.TextOf("OnSuccesTxt"), "");
@@ -256,16 +248,16 @@ TEST(Ui_ManagerTest, SuccessWithoutANextLevelKeepsThePlayerOnThisOne) {
   LevelFixture level(3);
   level.manager().OnSuccessAfter(true);
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 2);
-  EXPECT_TRUE(Active(level, "ContinueBtn"));
-  EXPECT_FALSE(Active(level, "GameControls"));
-  EXPECT_FALSE(Active(level, "PauseBtn"));
+  EXPECT_TRUE(level.Active("ContinueBtn"));
+  EXPECT_FALSE(level.Active("GameControls"));
+  EXPECT_FALSE(level.Active("PauseBtn"));
 
   // Never the rating prompt, although the lowered index is a rating level.
   level.test.RealSeconds(5.1);
-  EXPECT_FALSE(Active(level, "RateUsPanel"));
+  EXPECT_FALSE(level.Active("RateUsPanel"));
   EXPECT_EQ(level.manager().State, GameStates::Paused);
   level.test.RealSeconds(3.1);
-  EXPECT_TRUE(Active(level, "successPanel"));
+  EXPECT_TRUE(level.Active("successPanel"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 3);
 }
 
@@ -273,7 +265,7 @@ TEST(Ui_ManagerTest, SuccessWithANextLevelLeavesTheIndex) {
   LevelFixture level(1);
   level.manager().OnSuccessAfter(false);
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
-  EXPECT_FALSE(Active(level, "ContinueBtn"));
+  EXPECT_FALSE(level.Active("ContinueBtn"));
   EXPECT_TRUE(level.manager().IsCallPending("OnSuccess"));
 }
 
@@ -303,14 +295,14 @@ TEST_P(RestartOnFailTest, FirstLevelPastItsFirstObjectiveRestartsInPlace) {
   level.test.Frames(2);
   EXPECT_EQ(static_cast<bool>(before), restart.inPlace);
   EXPECT_EQ(log.Count("here"), restart.inPlace && restart.progress == 1 ? 1 : 0);
-  EXPECT_EQ(Stored(level, ProgressKeys::InventoryStoredToLoad), 0);
+  EXPECT_EQ(level.Stored(ProgressKeys::InventoryStoredToLoad), 0);
   EXPECT_EQ(TimeScale(level), 1.0f);
   if (restart.inPlace) {
     EXPECT_EQ(level.manager().State, GameStates::Start);
-    EXPECT_FALSE(Active(level, "failedPanel"));
-    EXPECT_TRUE(Active(level, "PauseBtn"));
+    EXPECT_FALSE(level.Active("failedPanel"));
+    EXPECT_TRUE(level.Active("PauseBtn"));
     EXPECT_EQ(level.objectives().Progress, restart.progress);
-    EXPECT_FALSE(Active(level, "Enemies0")) << "the failure hid them and nothing brings them back";
+    EXPECT_FALSE(level.Active("Enemies0")) << "the failure hid them and nothing brings them back";
   } else {
     EXPECT_EQ(level.manager().State, GameStates::None);
     EXPECT_EQ(level.objectives().Progress, 0);
@@ -344,8 +336,8 @@ TEST_P(OnTapNextTest, WrapsAbove28AndReloads) {
   EXPECT_TRUE(log.Contains("next_0"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, GetParam().next);
   EXPECT_EQ(level.manager().CountDeadAI, 0);
-  EXPECT_FALSE(Active(level, "Player"));
-  EXPECT_FALSE(Active(level, "successPanel"));
+  EXPECT_FALSE(level.Active("Player"));
+  EXPECT_FALSE(level.Active("successPanel"));
   level.test.Frames(2);
   EXPECT_FALSE(before);
   EXPECT_EQ(level.objectives().currentLevel, GetParam().next);
@@ -361,10 +353,10 @@ TEST(Ui_ManagerTest, RestartAfterSuccessReplaysTheLevelJustWon) {
 
   level.manager().OnTapRestartAfterSuccess();
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 1);
-  EXPECT_EQ(Stored(level, ProgressKeys::CurrentMission), 1);
+  EXPECT_EQ(level.Stored(ProgressKeys::CurrentMission), 1);
   EXPECT_EQ(TimeScale(level), 1.0f);
   level.test.Frames(2);
-  EXPECT_TRUE(Active(level, "Intro1"));
+  EXPECT_TRUE(level.Active("Intro1"));
   EXPECT_EQ(level.objectives().currentLevel, 1);
 }
 
@@ -383,9 +375,9 @@ TEST(Ui_ManagerTest, ClosingTheInLevelPanelResumes) {
   level.Object("CAdd").SetActive(true);
 
   level.manager().closeCAdds();
-  EXPECT_FALSE(Active(level, "CAdd"));
-  EXPECT_TRUE(Active(level, "GameControls"));
-  EXPECT_TRUE(Active(level, "PauseBtn"));
+  EXPECT_FALSE(level.Active("CAdd"));
+  EXPECT_TRUE(level.Active("GameControls"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
   EXPECT_TRUE(level.Object("MobileControls").GetComponent<platform::Canvas>()->enabled());
   EXPECT_EQ(TimeScale(level), 1.0f);
 }
@@ -393,7 +385,7 @@ TEST(Ui_ManagerTest, ClosingTheInLevelPanelResumes) {
 TEST(Ui_ManagerTest, QuittingDuringALevelIsStored) {
   LevelFixture level(0);
   level.test->Shutdown();
-  EXPECT_EQ(Stored(level, ProgressKeys::InventoryStoredToLoad), 1);
+  EXPECT_EQ(level.Stored(ProgressKeys::InventoryStoredToLoad), 1);
 }
 
 }  // namespace

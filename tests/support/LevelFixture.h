@@ -49,6 +49,10 @@ class LevelFixture {
   levels::Game_OBjectives_Handler& objectives() const;
   /// The first object of that name in the active scene, active or not.
   platform::GameObject& Object(std::string_view name);
+  /// Whether the object of that name is switched on itself.
+  bool Active(std::string_view name) { return Object(name).activeSelf(); }
+  /// The stored integer under that key.
+  int Stored(std::string_view key) { return test->settings().GetInt(key); }
   /// The text on the object of that name.
   const std::string& TextOf(std::string_view name);
   /// Reloads the gameplay scene as a restart does, and runs one frame.
