@@ -37,7 +37,7 @@ TEST(TimeManagerTest, RequestSetsScaleAndStepTogether) {
   }
 }
 
-TEST(TimeManagerTest, SlowMotionCreepsUpInRealTimeWhileABulletLives) {
+TEST(TimeManagerTest, SlowMotionCreepsUpInRealTime) {
   TimeFixture fixture;
   fixture.manager->DoSlowotion(0.01f, 400);
   fixture.test.RealSeconds(10);
