@@ -25,18 +25,25 @@ void FirstPersonLook::Start() {
 void FirstPersonLook::FixedUpdate() {
   const float step = engine().time().fixedDeltaTime();
   rollOffset = Vector3::Lerp(rollOffset, Vector3::Zero(), step * kRollReturn);
-  const Vector3 position = transform().position();
-  velocity = (position - lastPosition_) / step;
-  lastPosition_ = position;
 }
 
 void FirstPersonLook::Update() {
+  MeasureVelocity();
   Look();
   breath_ += (breathTarget - breath_) * kBreathEase;
   Wander(engine().time().deltaTime());
   ApplyRotation();
   // The kick shows at full height once before it starts to fade.
   kick -= kick * kKickDecay;
+}
+
+// Measured per frame, as the player moves: physics steps do not line up with
+// frames, so a per-step measure would read one frame's move, two or none.
+void FirstPersonLook::MeasureVelocity() {
+  const Vector3 position = transform().position();
+  const float deltaTime = engine().time().deltaTime();
+  if (deltaTime > 0.0f) velocity = (position - lastPosition_) / deltaTime;
+  lastPosition_ = position;
 }
 
 void FirstPersonLook::Look() {

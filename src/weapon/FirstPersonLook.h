@@ -48,7 +48,7 @@ class FirstPersonLook : public platform::Cloneable<FirstPersonLook> {
   platform::Vector3 rollOffset;
 
   // Read by the rifle's sway each physics step
-  /// World units per second, as the object moved over the last physics step.
+  /// World units per second of game time, as the object moved over the last frame.
   platform::Vector3 velocity;
   /// The look turn of the last frame, Euler degrees (pitch, yaw, 0).
   platform::Vector3 rotationDif;
@@ -67,6 +67,7 @@ class FirstPersonLook : public platform::Cloneable<FirstPersonLook> {
   void FixedUpdate() override;
   void Update() override;
 
+  void MeasureVelocity();
   void Look();
   void Wander(float deltaTime);
   void ApplyRotation();

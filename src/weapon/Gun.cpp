@@ -103,6 +103,8 @@ void Gun::sliderValue() {
   if (!mainSlider) return;
   const float value = mainSlider->value();
   if (IndexZoom <= lastZoomStep()) IndexZoom = static_cast<std::int32_t>(value);
+  // Reported here, once per slider change: the easing that reads the step runs every frame.
+  if (value > 0.0f) core::EntryAt(ZoomFOVLists, IndexZoom, "ZoomFOVLists");
   if (value > 0.0f) {
     SetShown(crossHairOwnUse, true);
     Zooming = true;
@@ -255,9 +257,7 @@ void Gun::Start() {
   if (auto* animation = gameObject().GetComponent<Animation>()) {
     animation->cullingType = platform::AnimationCullingType::AlwaysAnimate;
   }
-  if (auto* look = transform().root().gameObject().GetComponentInChildren<FirstPersonLook>()) {
-    FPSmotor = look;
-  }
+  FPSmotor = transform().root().gameObject().GetComponentInChildren<FirstPersonLook>();
   Zooming = false;
   if (auto* source = gameObject().GetComponent<platform::AudioSource>()) audiosource = source;
   if (NormalCamera) fovTemp = NormalCamera->fieldOfView();
@@ -331,10 +331,8 @@ void Gun::FollowZoom() {
 void Gun::EaseFieldOfView() {
   float goal = fovTemp;
   if (Zooming) {
-    if (ZoomFOVLists.empty()) return;
-    const float* step = core::EntryAt(ZoomFOVLists, IndexZoom, "ZoomFOVLists");
-    if (!step) return;
-    goal = *step;
+    if (IndexZoom < 0 || IndexZoom > lastZoomStep()) return;
+    goal = ZoomFOVLists[static_cast<std::size_t>(IndexZoom)];
     MouseSensitiveZoom = MouseSensitive * kZoomSensitivityPerDegree * goal;
   }
   if (NormalCamera) {
@@ -396,7 +394,8 @@ void Gun::WhenReloading(Animation& animation) {
     gunState = Ready;
     return;
   }
-  if (animation.clip != reloadClip) StartClip(animation, ReloadPose);
+  if (!animation.clip || animation.clip->name() != reloadClip->name())
+    StartClip(animation, ReloadPose);
   if (animation.State(ReloadPose)->normalizedTime() <= kReloadDone) return;
   gunState = Ready;
   Refill();

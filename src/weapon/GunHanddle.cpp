@@ -67,4 +67,7 @@ void GunHanddle::Start() {
   SwitchGun(0);
 }
 
+void GunHanddle::Hide(platform::GameObject* /*object*/, bool /*show*/) {
+}
+
 }  // namespace weapon

@@ -40,6 +40,8 @@ class GunHanddle : public platform::Cloneable<GunHanddle> {
   void Reload();
   /// Breath target of the rifle's look controller: 1 breathing, 0 holding the breath.
   void HoldBreath(std::int32_t n);
+  /// A scene binding with nothing to do in this game.
+  void Hide(platform::GameObject* object, bool show);
 
   // Switching
   /// Puts every rifle away, then selects the one at `index` when there is one.

@@ -87,13 +87,18 @@ TEST_F(FirstPersonLookTest, TheNoiseWandersWithinItsAmountScaledByTheBreath) {
   EXPECT_LT(look.wander().Magnitude(), 1e-3f);
 }
 
-TEST_F(FirstPersonLookTest, ItMeasuresTheMovementAndReadsTheMoveAxes) {
+TEST_F(FirstPersonLookTest, ASteadyMoveReadsAsASteadySpeed) {
+  // Frames at 60 a second and physics steps at 50 do not line up; the speed
+  // the sway reads must not jump with them.
   test->input().SetAxis("Horizontal", -1.0f);
-  for (int step = 0; step < 3; ++step) {
-    player.transform().SetPosition(player.transform().position() + platform::Vector3(0.1f, 0, 0));
-    test.Frames(1, kStepFrame);
+  test.Frames(1);
+  for (int frame = 0; frame < 12; ++frame) {
+    player.transform().SetPosition(
+        player.transform().position() +
+        platform::Vector3(3.0f * static_cast<float>(TestEngine::kFrame), 0, 0));
+    test.Frames(1);
+    EXPECT_NEAR(look.velocity.x, 3.0f, 1e-3f) << frame;
   }
-  EXPECT_NEAR(look.velocity.x, 0.1f / 0.02f, 1e-3f);
   EXPECT_EQ(look.direction, platform::Vector3(-1.0f, 0.0f, 0.0f));
 }
 

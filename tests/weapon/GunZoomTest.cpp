@@ -136,11 +136,12 @@ TEST_F(GunZoomTest, TheRifleViewHidesWhileZoomed) {
 
 TEST_F(GunZoomTest, ASliderValuePastTheListSkipsTheZoomInsteadOfReadingPastIt) {
   rig.slider->SetMaxValue(6.0f);
+  platform::LogCapture log;
   rig.slider->SetValue(5.0f);
   ASSERT_EQ(gun.IndexZoom, 5);
-  platform::LogCapture log;
-  test.Frames(1);
-  EXPECT_TRUE(log.Contains("ZoomFOVLists has no entry 5"));
+  test.Frames(10);
+  // Once for the slider's change, not once a frame.
+  EXPECT_EQ(log.Count("ZoomFOVLists has no entry 5"), 1);
   EXPECT_FLOAT_EQ(rig.view->fieldOfView(), 60.0f);
 }
 
