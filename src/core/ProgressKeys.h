@@ -16,6 +16,16 @@ struct ProgressKeys {
   static constexpr std::string_view cashin = "cashin";
   static constexpr std::string_view Head = "Head";
   static constexpr std::string_view Body = "Body";
+  /// 1 once armoury gun N (1 to 9) is owned; gun 0 has no key.
+  static constexpr std::string_view Gun1 = "Gun1";
+  static constexpr std::string_view Gun2 = "Gun2";
+  static constexpr std::string_view Gun3 = "Gun3";
+  static constexpr std::string_view Gun4 = "Gun4";
+  static constexpr std::string_view Gun5 = "Gun5";
+  static constexpr std::string_view Gun6 = "Gun6";
+  static constexpr std::string_view Gun7 = "Gun7";
+  static constexpr std::string_view Gun8 = "Gun8";
+  static constexpr std::string_view Gun9 = "Gun9";
   static constexpr std::string_view Enviroment = "Enviroment";
   static constexpr std::string_view InventoryStoredToLoad = "InventoryStoredToLoad";
   static constexpr std::string_view RateSeen = "RateSeen";

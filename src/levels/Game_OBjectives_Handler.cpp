@@ -14,10 +14,11 @@ namespace levels {
 
 namespace {
 
-// The shortest text that reads back as the same float ("0.5", "1").
+// The shortest decimal text that reads back as the same float ("0.5", "1",
+// "0.0001"), never in exponent form.
 std::string FloatText(float value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
   return std::string(text, end);
 }
 

@@ -9,7 +9,7 @@ namespace levels {
 
 /// One step of a level; a Kill objective needs as many kills as it has objects.
 struct Objective {
-  ObjectiveTypes type = ObjectiveTypes::Kill;
+  ObjectiveTypes type = ObjectiveTypes::Secure;
   std::vector<AssociatedObject> AsociatedObjects;
 };
 

@@ -21,7 +21,12 @@ using platform::ComponentOperations;
 
 const ComponentOperations& Ui_Dialogs::Operations() const {
   static const ComponentOperations table{
-      {ComponentOperations::Op("text_off", &Ui_Dialogs::text_off)}, &Component::Operations()};
+      // Scene events (head and body hits, a level timer) reach these by name.
+      {ComponentOperations::Op("text_off", &Ui_Dialogs::text_off),
+       ComponentOperations::Op("HeadShotScore", &Ui_Dialogs::HeadShotScore),
+       ComponentOperations::Op("BodyShotScore", &Ui_Dialogs::BodyShotScore),
+       ComponentOperations::Op("Dia_TimesUp", &Ui_Dialogs::Dia_TimesUp)},
+      &Component::Operations()};
   return table;
 }
 

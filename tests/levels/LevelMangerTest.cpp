@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneList.h"
 #include "platform/Text.h"
+#include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -28,6 +31,9 @@ Vector3 SpawnPlace(int stage, int k) {
 }
 Vector3 TargetPlace(int stage, int k) {
   return {100.0f * stage, 1.0f, 10.0f + k};
+}
+float TargetTurn(int k) {
+  return 10.0f + 20.0f * k;
 }
 
 // Four stages: stage s has two spawn points and s target points, and names
@@ -54,6 +60,7 @@ void BuildStages(Scene& scene) {
     for (int k = 0; k < stage; ++k) {
       GameObject& point = scene.CreateObject("Point" + std::to_string(stage) + std::to_string(k));
       point.transform().SetPosition(TargetPlace(stage, k));
+      point.transform().SetEulerAngles({0.0f, TargetTurn(k), 0.0f});
       targets.AnimalPosition.push_back(point);
     }
     setup.LevelsBullet.push_back(stage + 5);
@@ -82,25 +89,23 @@ struct StageScene {
   }
 
   GameObject& Object(std::string_view name) {
-    for (GameObject* object : test->activeScene().Objects()) {
-      if (object->name() == name) return *object;
-    }
-    ADD_FAILURE() << "no object " << name;
-    return test->activeScene().CreateObject(std::string(name));
+    return testing_support::ObjectNamed(test.engine(), name);
   }
   const std::string& TextOf(std::string_view name) {
-    return Object(name).GetComponent<platform::Text>()->text;
+    return testing_support::TextOn(test.engine(), name);
   }
 
   TestEngine test;
 };
 
-// Copies of the target models standing at that place.
-int ModelsAt(StageScene& stages, Vector3 place) {
+// Copies of the target models standing at that place, turned that far about Y.
+int ModelsAt(StageScene& stages, Vector3 place, float turn) {
   int found = 0;
   for (GameObject* object : stages.test->activeScene().Objects()) {
     const bool model = object->name() == "Deer" || object->name() == "Dog";
-    if (model && !object->isTemplate() && object->transform().position() == place) ++found;
+    const platform::Transform& pose = object->transform();
+    const bool placed = pose.position() == place && std::abs(pose.eulerAngles().y - turn) < 0.01f;
+    if (model && !object->isTemplate() && placed) ++found;
   }
   return found;
 }
@@ -121,7 +126,7 @@ TEST(LevelMangerTest, Index13SetsUpStage3) {
   ASSERT_TRUE(drawn == 0 || drawn == 1) << "the spawn draw is logged";
   EXPECT_EQ(stages.Object("Sniper").transform().position(), SpawnPlace(3, drawn));
   EXPECT_NEAR(stages.Object("Sniper").transform().eulerAngles().y, 45.0f * drawn, 0.01f);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(ModelsAt(stages, TargetPlace(3, k)), 1) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(ModelsAt(stages, TargetPlace(3, k), TargetTurn(k)), 1) << k;
 
   EXPECT_EQ(stages.TextOf("Statement"),
             "Hi Sniper Find All Gansters at roof or in Street and Kill them with 8 bullets.");

@@ -2,13 +2,18 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioMixer.h"
+#include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/LogCapture.h"
 #include "platform/Random.h"
@@ -199,6 +204,80 @@ TEST(Ui_DialogsTest, ResumeWithoutAMainCameraSoundResumesSilently) {
   EXPECT_EQ(level.test->time().timeScale(), 1.0f);
   EXPECT_TRUE(level.Active("PauseBtn"));
   EXPECT_TRUE(level.Object("MobileControls").GetComponent<platform::Canvas>()->enabled());
+}
+
+std::shared_ptr<const platform::AudioClip> Tone(std::string name) {
+  return platform::AudioClip::Create(std::move(name), 1000, 1, std::vector<float>(1000, 0.1f));
+}
+
+int Clicks(LevelFixture& level) {
+  int clicks = 0;
+  for (const platform::VoiceStart& start : level.test->audio().played())
+    clicks += start.clip == "Click";
+  return clicks;
+}
+
+TEST(Ui_DialogsTest, PauseResumeAndNextClickAndSwitchTheirPanels) {
+  LevelFixture level(0);
+  level.dialogs().buttonSound = Tone("Click");
+  auto* touch = level.Object("MobileControls").GetComponent<platform::Canvas>();
+
+  level.dialogs().Dia_Paused();
+  level.test.Frames(1);
+  EXPECT_EQ(Clicks(level), 1);
+  EXPECT_EQ(level.test->time().timeScale(), 0.0f);
+  EXPECT_TRUE(level.Active("pausedPanel"));
+  EXPECT_FALSE(level.Active("GameControls"));
+  EXPECT_FALSE(touch->enabled());
+
+  level.dialogs().Dia_Resume();
+  level.test.Frames(1);
+  EXPECT_EQ(Clicks(level), 2);
+  EXPECT_FALSE(level.Active("pausedPanel"));
+  EXPECT_TRUE(level.Active("GameControls"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
+  EXPECT_TRUE(touch->enabled());
+
+  level.dialogs().Dia_Success();
+  level.dialogs().Btn_Next();
+  level.test.Frames(1);
+  EXPECT_EQ(Clicks(level), 3);
+  EXPECT_FALSE(level.Active("successPanel"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
+  EXPECT_EQ(level.test->time().timeScale(), 1.0f);
+}
+
+TEST(Ui_DialogsTest, ResumeRestartsTheMainCameraSoundAndTheInPlaceRestartStopsIt) {
+  LevelFixture level(0);
+  auto* cameraSound = level.Object("Main Camera").GetComponent<platform::AudioSource>();
+  auto* ownSound = level.Object("GameManager").GetComponent<platform::AudioSource>();
+  cameraSound->SetClip(Tone("Street"));
+  ownSound->SetClip(Tone("Alarm"));
+  cameraSound->SetLoop(true);
+  ownSound->SetLoop(true);
+
+  level.dialogs().Btn_Resume();
+  ownSound->Play();
+  EXPECT_TRUE(cameraSound->isPlaying());
+
+  level.dialogs().Dia_Failed();
+  level.dialogs().Dia_Restart_Custom();
+  EXPECT_FALSE(cameraSound->isPlaying());
+  EXPECT_FALSE(ownSound->isPlaying());
+  EXPECT_FALSE(level.Active("failedPanel"));
+  EXPECT_TRUE(level.Active("PauseBtn"));
+  EXPECT_EQ(level.test->time().timeScale(), 1.0f);
+}
+
+TEST(Ui_DialogsTest, SceneEventsReachTheShotMoneyAndTheTimeOutByName) {
+  LevelFixture level(0);
+  level.dialogs().CallLater("HeadShotScore", 0);
+  level.dialogs().CallLater("BodyShotScore", 0);
+  level.dialogs().CallLater("Dia_TimesUp", 0);
+  level.test.Frames(1);
+  EXPECT_EQ(level.Stored(ProgressKeys::Head), Ui_Dialogs::kHeadShotCash);
+  EXPECT_EQ(level.Stored(ProgressKeys::Body), Ui_Dialogs::kBodyShotCash);
+  EXPECT_TRUE(level.Active("failedPanel"));
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST(Ui_ManagerTest, LaterCountsAndGoesOnToTheUsualSuccess) {
 TEST(Ui_ManagerTest, RatedOpensTheSuccessDialogAtOnceAndUnlocksOnce) {
   LevelFixture level(2);
   level.manager().StartGame();
-  Store(level, ProgressKeys::Unlocked, 2);
+  Store(level, ProgressKeys::Unlocked, 0);
   level.manager().OnSuccessAfter();
   level.test.RealSeconds(5.1);
   ASSERT_TRUE(level.Active("RateUsPanel"));
@@ -237,7 +237,7 @@ TEST(Ui_ManagerTest, RatedOpensTheSuccessDialogAtOnceAndUnlocksOnce) {
   EXPECT_EQ(level.Stored(ProgressKeys::Rated), 1);
   EXPECT_TRUE(level.Active("successPanel"));
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 3);
-  EXPECT_EQ(level.Stored(ProgressKeys::Unlocked), 3);
+  EXPECT_EQ(level.Stored(ProgressKeys::Unlocked), 1);
   // Nothing else of the usual success runs on this path.
   EXPECT_EQ(level.manager().State, GameStates::Start);
   EXPECT_EQ(level.TextOf("OnSuccesTxt"), "");
@@ -338,6 +338,7 @@ TEST_P(OnTapNextTest, WrapsAbove28AndReloads) {
   EXPECT_EQ(level.manager().CountDeadAI, 0);
   EXPECT_FALSE(level.Active("Player"));
   EXPECT_FALSE(level.Active("successPanel"));
+  EXPECT_TRUE(level.Active("ManagerPauseBtn"));
   level.test.Frames(2);
   EXPECT_FALSE(before);
   EXPECT_EQ(level.objectives().currentLevel, GetParam().next);

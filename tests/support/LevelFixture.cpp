@@ -1,5 +1,7 @@
 #include "support/LevelFixture.h"
 
+#include "support/SceneLookup.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -87,6 +89,7 @@ void LevelFixture::BuildGamePlay(Scene& scene) {
   GameObject& mobile = Child(scene, "MobileControls", canvas);
   auto& mobileCanvas = mobile.AddComponent<platform::Canvas>();
   GameObject& pauseBtn = Child(scene, "PauseBtn", canvas);
+  GameObject& managerPauseBtn = Child(scene, "ManagerPauseBtn", canvas, false);
   GameObject& playButton = Child(scene, "PlayButton", canvas, false);
   GameObject& successPanel = Child(scene, "successPanel", canvas, false);
   GameObject& failedPanel = Child(scene, "failedPanel", canvas, false);
@@ -165,7 +168,7 @@ void LevelFixture::BuildGamePlay(Scene& scene) {
   manager.CAdd = cAdd;
   manager.Missionhandler = missionHandler;
   manager.PlayButton = playButton;
-  manager.PauseBtn = pauseBtn;
+  manager.PauseBtn = managerPauseBtn;
   manager.GameControls = controls;
   manager.player = player;
   manager.OnSuccesTxt = Label(scene, "OnSuccesTxt", successPanel);
@@ -195,15 +198,11 @@ levels::Game_OBjectives_Handler& LevelFixture::objectives() const {
 }
 
 platform::GameObject& LevelFixture::Object(std::string_view name) {
-  for (GameObject* object : test->activeScene().Objects()) {
-    if (object->name() == name) return *object;
-  }
-  ADD_FAILURE() << "no object " << name;
-  return test->activeScene().CreateObject(std::string(name));
+  return ObjectNamed(test.engine(), name);
 }
 
 const std::string& LevelFixture::TextOf(std::string_view name) {
-  return Object(name).GetComponent<platform::Text>()->text;
+  return TextOn(test.engine(), name);
 }
 
 void LevelFixture::Reload() {

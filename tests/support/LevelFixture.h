@@ -26,7 +26,8 @@ namespace testing_support {
 /// Per level i: "Intro<i>", "Statement<i>", "Enemies<i>" and the spawn point
 /// "Spawn<i>" at (10 i, 0, 5) turned 30 i degrees about Y. Three gun models
 /// "Gun<g>" and dummies "Dummy<g>". Panels, texts and buttons are named as
-/// the dialogs' and controller's fields.
+/// the dialogs' and controller's fields; the controller's own pause button
+/// is "ManagerPauseBtn" (inactive at start), the dialogs' is "PauseBtn".
 class LevelFixture {
  public:
   static constexpr int kLevels = 4;
