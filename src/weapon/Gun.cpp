@@ -103,9 +103,9 @@ void Gun::sliderValue() {
   if (!mainSlider) return;
   const float value = mainSlider->value();
   if (IndexZoom <= lastZoomStep()) IndexZoom = static_cast<std::int32_t>(value);
-  // Reported here, once per slider change: the easing that reads the step runs every frame.
-  if (value > 0.0f) core::EntryAt(ZoomFOVLists, IndexZoom, "ZoomFOVLists");
   if (value > 0.0f) {
+    // Reported here, once per slider change: the easing that reads the step runs every frame.
+    core::EntryAt(ZoomFOVLists, IndexZoom, "ZoomFOVLists");
     SetShown(crossHairOwnUse, true);
     Zooming = true;
     SetShown(simpleAim, false);
