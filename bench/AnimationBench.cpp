@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/Animation.h"
+#include "platform/animation/Animation.h"
 
 namespace {
 

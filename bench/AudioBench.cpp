@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioListener.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/SoundSynth.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Engine.h"
+#include "scenes/SoundSynth.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct VoiceField {
   explicit VoiceField(int voices)
       : engine({{}, std::filesystem::temp_directory_path() / "sniper-bench", 1, {}}) {
     engine.CreateObject("Camera").AddComponent<platform::AudioListener>();
-    const auto clip = platform::SoundSynth::Shot();
+    const auto clip = scenes::SoundSynth::Shot();
     for (int i = 0; i < voices; ++i) {
       auto& source = engine.CreateObject("Source").AddComponent<platform::AudioSource>();
       source.transform().SetPosition({static_cast<float>(i % 8) - 4, 0, static_cast<float>(i)});
@@ -59,7 +59,7 @@ BENCHMARK(BM_AudioMix)->Arg(16)->Arg(64);
 
 // Making every game sound, as a scene builder would at startup.
 void BM_SoundSynthAll(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(platform::SoundSynth::All());
+  for (auto _ : state) benchmark::DoNotOptimize(scenes::SoundSynth::All());
 }
 BENCHMARK(BM_SoundSynthAll)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 /// Settings for an engine whose saved progress goes to a scratch folder.
 inline platform::EngineSettings BenchEngineSettings() {

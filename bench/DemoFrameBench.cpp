@@ -5,8 +5,8 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/ScreenPresenter.h"
-#include "platform/Window.h"
+#include "platform/backends/gl/ScreenPresenter.h"
+#include "platform/backends/sdl/Window.h"
 #include "scenes/BuildList.h"
 
 namespace {

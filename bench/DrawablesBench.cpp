@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/MeshFactory.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ProceduralTextures.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "scenes/ProceduralTextures.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_SphereMesh)->Arg(24)->Arg(64);
 void BM_BrickFacadeTexture(benchmark::State& state) {
   auto side = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    benchmark::DoNotOptimize(platform::ProceduralTextures::BrickFacade(1, side, side));
+    benchmark::DoNotOptimize(scenes::ProceduralTextures::BrickFacade(1, side, side));
   }
   state.SetItemsProcessed(state.iterations() * side * side);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/Camera.h"
-#include "platform/GlRenderer.h"
-#include "platform/Light.h"
-#include "platform/MeshFactory.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ProceduralTextures.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/ProceduralTextures.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void BuildBoxField(platform::Engine& engine) {
   sun.transform().SetEulerAngles({50, -30, 0});
   auto mesh = platform::MeshFactory::Box({2, 3, 2});
   auto material = std::make_shared<platform::Material>();
-  material->SetMainTexture(platform::ProceduralTextures::BrickFacade(3, 256, 256));
+  material->SetMainTexture(scenes::ProceduralTextures::BrickFacade(3, 256, 256));
   for (int i = 0; i < 500; ++i) {
     auto& box = engine.CreateObject("Box");
     box.transform().SetPosition({(i % 25) * 4.0f, 0.0f, (i / 25) * 4.0f});

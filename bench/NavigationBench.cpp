@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "../tests/support/BoxSoup.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NavMeshAgent.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/navigation/NavMeshAgent.h"
 
 namespace {
 

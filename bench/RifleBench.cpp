@@ -5,14 +5,14 @@
 
 #include "BenchEngine.h"
 #include "bulletcam/AS_Bullet.h"
-#include "platform/Animation.h"
-#include "platform/AnimationClip.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Rigidbody.h"
-#include "platform/Slider.h"
-#include "platform/SoundSynth.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "scenes/SoundSynth.h"
 #include "weapon/DestroyBullet.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"
@@ -56,8 +56,8 @@ struct ZoomedRifle {
     gun->ShellSpawn = scene.CreateObject("ShellSpawn", &rifle.transform()).transform();
     gun->NormalCamera = camera;
     gun->ZoomFOVLists = {20.0f, 10.0f, 5.0f};
-    gun->SoundGunFire = platform::SoundSynth::Shot();
-    gun->SoundBoltStart = platform::SoundSynth::Bolt();
+    gun->SoundGunFire = scenes::SoundSynth::Shot();
+    gun->SoundBoltStart = scenes::SoundSynth::Bolt();
     gun->crossHairOwnUse = scene.CreateObject("Scope").AddComponent<platform::Image>();
     gun->simpleAim = scene.CreateObject("AimMark").AddComponent<platform::Image>();
     gun->mainSlider = scene.CreateObject("ZoomSlider").AddComponent<platform::Slider>();

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SettingsStore.h"
+#include "platform/device/SettingsStore.h"
 
 namespace {
 

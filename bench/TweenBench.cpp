@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BenchEngine.h"
-#include "platform/InputScript.h"
+#include "platform/input/InputScript.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/RectLayout.h"
-#include "platform/RichText.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/RichText.h"
 
 namespace {
 

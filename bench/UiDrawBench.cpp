@@ -3,15 +3,15 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/Canvas.h"
-#include "platform/FontLibrary.h"
-#include "platform/Image.h"
-#include "platform/RectLayout.h"
-#include "platform/ScopeOverlay.h"
-#include "platform/Text.h"
-#include "platform/TextLayout.h"
-#include "platform/UiDrawList.h"
-#include "platform/UiPainter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiPainter.h"
+#include "scenes/ScopeOverlay.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void BM_PaintMenu(benchmark::State& state) {
   platform::FontLibrary fonts;
   platform::UiPainter painter(fonts);
   platform::UiDrawList list;
-  painter.Paint(engine, list);
-  for (auto _ : state) painter.Paint(engine, list);
+  painter.Paint(engine.presentFrame(), list);
+  for (auto _ : state) painter.Paint(engine.presentFrame(), list);
   state.counters["quads"] = static_cast<double>(list.quads.size());
 }
 BENCHMARK(BM_PaintMenu)->Arg(40);
@@ -82,7 +82,7 @@ BENCHMARK(BM_LoadFont)->Unit(benchmark::kMillisecond);
 
 void BM_ScopeTexture(benchmark::State& state) {
   for (auto _ : state) {
-    benchmark::DoNotOptimize(platform::ScopeOverlay::MakeTexture(static_cast<int>(state.range(0))));
+    benchmark::DoNotOptimize(scenes::ScopeOverlay::MakeTexture(static_cast<int>(state.range(0))));
   }
 }
 BENCHMARK(BM_ScopeTexture)->Arg(1024)->Unit(benchmark::kMillisecond);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "BenchEngine.h"
-#include "platform/Camera.h"
-#include "platform/ClearPresenter.h"
-#include "platform/Window.h"
+#include "platform/backends/gl/ClearPresenter.h"
+#include "platform/backends/sdl/Window.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void BM_WindowToFirstFrame(benchmark::State& state) {
     std::unique_ptr<Window> window = OpenWindow(state);
     if (!window) return;
     platform::ClearPresenter presenter(*window);
-    presenter.Present(engine);
+    presenter.Present(engine.presentFrame());
     Finish(*window);
     window->SwapBuffers();
   }
@@ -64,7 +64,7 @@ void BM_WindowClearedFrame(benchmark::State& state) {
   platform::ClearPresenter presenter(*window);
   for (auto _ : state) {
     window->PumpEvents({});
-    presenter.Present(engine);
+    presenter.Present(engine.presentFrame());
     window->SwapBuffers();
     Finish(*window);
   }

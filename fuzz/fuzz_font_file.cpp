@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Font.h"
-#include "platform/Texture.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Font.h"
 
 using platform::Font;
 

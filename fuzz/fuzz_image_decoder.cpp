@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "platform/ImageDecoder.h"
+#include "platform/device/ImageDecoder.h"
 
 using platform::ImageDecoder;
 

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Input.h"
-#include "platform/InputScript.h"
-#include "platform/InputScriptPlayer.h"
-#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
+#include "platform/scene/Time.h"
 
 using platform::InputCommand;
 using platform::InputScript;

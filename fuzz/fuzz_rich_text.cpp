@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/RichText.h"
+#include "platform/ui/RichText.h"
 
 using platform::RichText;
 

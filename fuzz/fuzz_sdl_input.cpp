@@ -6,11 +6,11 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/SdlInput.h"
-#include "platform/SdlInputInternal.h"
-#include "platform/Time.h"
+#include "platform/backends/sdl/SdlInput.h"
+#include "platform/backends/sdl/SdlInputInternal.h"
+#include "platform/base/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/SettingsFile.h"
+#include "platform/device/SettingsFile.h"
 
 using platform::SettingsFile;
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <iostream>
 
-#include "platform/AudioClip.h"
-#include "platform/SoundSynth.h"
-#include "platform/WavFile.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/WavFile.h"
+#include "scenes/SoundSynth.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   int failures = 0;
-  for (const auto& clip : platform::SoundSynth::All()) {
+  for (const auto& clip : scenes::SoundSynth::All()) {
     const std::filesystem::path path = folder / (clip->name() + ".wav");
     if (platform::WavFile::Write(*clip, path)) {
       std::cout << path.string() << "  " << clip->length() << " s\n";

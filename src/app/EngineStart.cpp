@@ -4,9 +4,9 @@
 
 #include <charconv>
 
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/StreamingAssets.h"
+#include "platform/base/Log.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/StreamingAssets.h"
 
 namespace app {
 

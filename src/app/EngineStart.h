@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

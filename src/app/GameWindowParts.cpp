@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/ClearPresenter.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/ScreenPresenter.h"
-#include "platform/SdlAudio.h"
-#include "platform/SdlInputListener.h"
-#include "platform/Window.h"
+#include "platform/backends/gl/ClearPresenter.h"
+#include "platform/backends/gl/ScreenPresenter.h"
+#include "platform/backends/sdl/SdlAudio.h"
+#include "platform/backends/sdl/SdlInputListener.h"
+#include "platform/backends/sdl/Window.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "app/EngineStart.h"
-#include "platform/Engine.h"
-#include "platform/InputScript.h"
-#include "platform/InputScriptPlayer.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputScriptPlayer.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SceneList.h"
+#include "platform/scene/SceneList.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "app/EngineStart.h"
-#include "platform/ClearPresenter.h"
-#include "platform/Log.h"
-#include "platform/PngWriter.h"
+#include "platform/backends/gl/ClearPresenter.h"
+#include "platform/base/Log.h"
+#include "platform/device/PngWriter.h"
 
 namespace app {
 

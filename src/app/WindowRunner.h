@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Presenter.h"
-#include "platform/SceneList.h"
-#include "platform/Window.h"
-#include "platform/WindowEventListener.h"
+#include "platform/backends/sdl/Window.h"
+#include "platform/backends/sdl/WindowEventListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/SceneList.h"
+#include "platform/ui/Presenter.h"
 
 namespace app {
 

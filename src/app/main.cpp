@@ -6,7 +6,7 @@
 #include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 #include "scenes/BuildList.h"
 
 namespace {

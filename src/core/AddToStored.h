@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/SettingsStore.h"
+#include "platform/device/SettingsStore.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Log.h"
+#include "platform/base/Log.h"
 
 namespace core {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/EntryAt.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace core {
 

@@ -6,8 +6,8 @@
 #include "core/EntryAt.h"
 #include "core/GlobalScripts.h"
 #include "core/SceneRefs.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
 #include "play/Ui_Manager.h"
 
 namespace levels {
@@ -102,7 +102,7 @@ void Game_OBjectives_Handler::FadingIn() {
   if (toFade) {
     platform::Log::Write("in: " + FloatText(toFade->color.a));
     if (toFade->color.a < 1) {
-      toFade->color.a += engine().time().deltaTime();
+      toFade->color.a += world().time().deltaTime();
       return;
     }
   }
@@ -115,7 +115,7 @@ void Game_OBjectives_Handler::FadingOut() {
   if (toFade) {
     platform::Log::Write("out: " + FloatText(toFade->color.a));
     if (toFade->color.a > 0) {
-      toFade->color.a -= engine().time().deltaTime();
+      toFade->color.a -= world().time().deltaTime();
       return;
     }
   }

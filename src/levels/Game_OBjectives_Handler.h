@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "levels/Level.h"
-#include "platform/Component.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace levels {
 

@@ -6,9 +6,9 @@
 #include "core/GlobalScripts.h"
 #include "core/SceneRefs.h"
 #include "levels/Game_OBjectives_Handler.h"
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
 
 namespace levels {
 
@@ -40,7 +40,7 @@ void LevelManger::Start() {
 void LevelManger::PlacePlayer() {
   const PositionPlayers* stage = core::EntryAt(PlayersPosition, remainder, "PlayersPosition");
   if (!stage) return;
-  const int drawn = engine().random().Range(0, static_cast<int>(stage->Positions.size()));
+  const int drawn = world().random().Range(0, static_cast<int>(stage->Positions.size()));
   platform::Log::Write("position is : " + std::to_string(drawn));
   const platform::Ref<GameObject>* spawn = core::EntryAt(stage->Positions, drawn, "Positions");
   if (!PlayerModel || !spawn || !*spawn) return;
@@ -53,11 +53,11 @@ void LevelManger::PlaceTargets() {
   if (!stage) return;
   targetCount_ = static_cast<int>(stage->AnimalPosition.size());
   for (const platform::Ref<GameObject>& point : stage->AnimalPosition) {
-    const int drawn = engine().random().Range(0, static_cast<int>(AnimalModel.size()));
+    const int drawn = world().random().Range(0, static_cast<int>(AnimalModel.size()));
     const platform::Ref<GameObject>* model = core::EntryAt(AnimalModel, drawn, "AnimalModel");
     if (!point || !model || !*model) continue;
     const platform::Transform& place = point->transform();
-    GameObject& copy = engine().Instantiate(**model, place.position(), place.rotation());
+    GameObject& copy = world().Instantiate(**model, place.position(), place.rotation());
     // The copy's own creation hooks may have moved it.
     copy.transform().SetPositionAndRotation(place.position(), place.rotation());
   }

@@ -7,11 +7,11 @@
 
 #include "levels/AllAnimalsPosition.h"
 #include "levels/PositionPlayers.h"
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Text.h"
 
 namespace levels {
 

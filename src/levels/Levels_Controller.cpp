@@ -3,8 +3,8 @@
 #include "core/EntryAt.h"
 #include "core/GlobalScripts.h"
 #include "core/SceneRefs.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
 
 namespace levels {
 
@@ -23,7 +23,7 @@ void Levels_Controller::selectlevelIntro() {
   const platform::Ref<GameObject>* intro = core::EntryAt(IntroLevels, index, "IntroLevels");
   if (intro) core::SetActive(*intro, true);
   core::SetActiveAt(TextStatement, index, "TextStatement", true);
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   if (intro && *intro) platform::Log::Write("levels" + (*intro)->name());
 }
 

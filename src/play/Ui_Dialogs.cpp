@@ -8,10 +8,11 @@
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
 #include "levels/Levels_Controller.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 
 namespace play {
 
@@ -33,7 +34,7 @@ const ComponentOperations& Ui_Dialogs::Operations() const {
 void Ui_Dialogs::Awake() {
   instance = this;
   // The shot money always starts from zero with a newly loaded level.
-  platform::SettingsStore& store = engine().settings();
+  platform::SettingsStore& store = Service<platform::SettingsStore>();
   store.SetInt(ProgressKeys::Body, 0);
   store.SetInt(ProgressKeys::Head, 0);
   ShowChosenGun(GunsModel, "GunsModel");
@@ -61,12 +62,12 @@ void Ui_Dialogs::text_off() {
 }
 
 void Ui_Dialogs::Dia_Success() {
-  platform::SettingsStore& store = engine().settings();
+  platform::SettingsStore& store = Service<platform::SettingsStore>();
   const int body = store.GetInt(ProgressKeys::Body);
   const int head = store.GetInt(ProgressKeys::Head);
   core::SetText(Bodytext, std::to_string(body));
   core::SetText(Headtext, std::to_string(head));
-  MissionCount = engine().random().Range(kMissionBonusMin, kMissionBonusMax);
+  MissionCount = world().random().Range(kMissionBonusMin, kMissionBonusMax);
   core::SetText(MissionScore, std::to_string(MissionCount));
   TotalLevelScoreCount = core::SaturatingAdd(core::SaturatingAdd(body, head), MissionCount);
   core::SetText(TotalLevelScore, std::to_string(TotalLevelScoreCount));
@@ -77,7 +78,7 @@ void Ui_Dialogs::Dia_Success() {
   AdvanceLevel();
   core::SetActive(PauseBtn, false);
   rateUsFlag = false;
-  engine().time().SetTimeScale(0);
+  world().time().SetTimeScale(0);
 }
 
 void Ui_Dialogs::Dia_Failed() {
@@ -89,13 +90,13 @@ void Ui_Dialogs::Dia_Failed() {
   ClearUI();
   core::SetActive(failedPanel, true);
   core::SetActive(PauseBtn, false);
-  engine().time().SetTimeScale(0);
+  world().time().SetTimeScale(0);
 }
 
 void Ui_Dialogs::Dia_TimesUp() {
-  engine().settings().SetInt(ProgressKeys::InventoryStoredToLoad, 0);
+  Service<platform::SettingsStore>().SetInt(ProgressKeys::InventoryStoredToLoad, 0);
   StopAllRoutines();
-  engine().time().SetTimeScale(0);
+  world().time().SetTimeScale(0);
   core::SetActive(GameControls, false);
   core::SetActive(PauseBtn, false);
   ClearUI();
@@ -104,7 +105,7 @@ void Ui_Dialogs::Dia_TimesUp() {
 
 void Ui_Dialogs::Dia_Paused() {
   PlayButtonSound();
-  engine().time().SetTimeScale(0);
+  world().time().SetTimeScale(0);
   core::SetActive(GameControls, false);
   core::SetActive(pausedPanel, true);
   ClearUI();
@@ -119,14 +120,14 @@ void Ui_Dialogs::Dia_Resume() {
 }
 
 void Ui_Dialogs::Dia_Restart_Custom() {
-  if (platform::Camera* main = platform::Camera::Main(engine())) {
+  if (platform::Camera* main = platform::Camera::Main(world())) {
     if (auto* sound = main->gameObject().GetComponent<platform::AudioSource>()) sound->Stop();
   }
   if (auto* own = gameObject().GetComponent<platform::AudioSource>()) own->Stop();
   core::SetActive(failedPanel, false);
   if (GameControls) ShowUI();
   core::SetActive(PauseBtn, true);
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
 }
 
 void Ui_Dialogs::Dia_Rate() {
@@ -134,13 +135,13 @@ void Ui_Dialogs::Dia_Rate() {
 }
 
 void Ui_Dialogs::Btn_Restart() {
-  engine().settings().SetInt(ProgressKeys::InventoryStoredToLoad, 0);
-  engine().time().SetTimeScale(1);
+  Service<platform::SettingsStore>().SetInt(ProgressKeys::InventoryStoredToLoad, 0);
+  world().time().SetTimeScale(1);
 }
 
 void Ui_Dialogs::Btn_Next() {
   PlayButtonSound();
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   core::SetActive(PauseBtn, true);
   core::SetActive(successPanel, false);
 }
@@ -148,9 +149,9 @@ void Ui_Dialogs::Btn_Next() {
 void Ui_Dialogs::Btn_Resume() {
   PlayButtonSound();
   core::SetActive(PauseBtn, true);
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   ShowUI();
-  platform::GameObject* mainCamera = engine().FindWithTag("MainCamera");
+  platform::GameObject* mainCamera = world().FindWithTag("MainCamera");
   if (!mainCamera) return;
   if (auto* sound = mainCamera->GetComponent<platform::AudioSource>()) sound->Play();
 }
@@ -180,7 +181,7 @@ void Ui_Dialogs::ShotScore(std::string_view label, std::string_view moneyKey, in
   core::SetActive(ScoreText, true);
   SetTextOn(hitText, std::string(label));
   SetTextOn(ScoreText, "$" + std::to_string(cash));
-  core::AddToStored(engine().settings(), moneyKey, cash);
+  core::AddToStored(Service<platform::SettingsStore>(), moneyKey, cash);
   // A second hit does not extend the first one's delay: it hides both.
   CallLater("text_off", kHitFeedbackSeconds);
 }
@@ -188,7 +189,7 @@ void Ui_Dialogs::ShotScore(std::string_view label, std::string_view moneyKey, in
 void Ui_Dialogs::AdvanceLevel() {
   const int next = ++GlobalScripts::CurrLevelIndex;
   platform::Log::Write("current level" + std::to_string(next));
-  platform::SettingsStore& store = engine().settings();
+  platform::SettingsStore& store = Service<platform::SettingsStore>();
   store.SetInt(ProgressKeys::CurrentMission, next);
   // Only ever raised, to one past the level that comes next.
   if (next >= store.GetInt(ProgressKeys::Tank1)) store.SetInt(ProgressKeys::Tank1, next + 1);

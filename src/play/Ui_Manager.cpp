@@ -8,8 +8,9 @@
 #include "core/SceneRefs.h"
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/Levels_Controller.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/scene/World.h"
 #include "play/Ui_Dialogs.h"
 
 namespace play {
@@ -37,7 +38,7 @@ void Ui_Manager::Start() {
 }
 
 void Ui_Manager::OnApplicationQuit() {
-  engine().settings().SetInt(ProgressKeys::InventoryStoredToLoad, 1);
+  Service<platform::SettingsStore>().SetInt(ProgressKeys::InventoryStoredToLoad, 1);
 }
 
 // Level start
@@ -59,7 +60,7 @@ void Ui_Manager::StartGame() {
 }
 
 void Ui_Manager::StartTheGamePlay() {
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   if (levels::Levels_Controller* setup = LevelSetup()) setup->selectlevel();
   GamePlayed = true;
   State = GameStates::Start;
@@ -109,7 +110,7 @@ void Ui_Manager::OnRated() {
   Ui_Dialogs::rateUsFlag = true;
   Ui_Dialogs* dialogs = Ui_Dialogs::instance.Get();
   if (dialogs) core::SetActive(dialogs->RateUsPanel, false);
-  engine().settings().SetInt(ProgressKeys::Rated, 1);
+  Service<platform::SettingsStore>().SetInt(ProgressKeys::Rated, 1);
   // The rating page opens here once the advertising facade exists.
 
   // This path skips OnSuccess, yet the level just won must still open the next one.
@@ -122,26 +123,26 @@ void Ui_Manager::OnLater() {
     core::SetActive(dialogs->RateUsPanel, false);
   }
   OnSuccess();
-  core::AddToStored(engine().settings(), ProgressKeys::RateSeen, 1);
+  core::AddToStored(Service<platform::SettingsStore>(), ProgressKeys::RateSeen, 1);
 }
 
 // Buttons
 
 void Ui_Manager::OnTapPause() {
   core::SetActive(GameControls, false);
-  engine().time().SetTimeScale(0);
+  world().time().SetTimeScale(0);
   State = GameStates::Paused;
   if (Ui_Dialogs* dialogs = Ui_Dialogs::instance.Get()) dialogs->Dia_Paused();
 }
 
 void Ui_Manager::OnTapResume() {
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   if (Ui_Dialogs* dialogs = Ui_Dialogs::instance.Get()) dialogs->Dia_Resume();
   State = GameStates::Start;
 }
 
 void Ui_Manager::OnTapRestart() {
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   if (Ui_Dialogs* dialogs = Ui_Dialogs::instance.Get()) dialogs->Btn_Restart();
   ReloadLevel();
 }
@@ -163,20 +164,20 @@ void Ui_Manager::RestartOnFail() {
   if (dialogs) dialogs->Btn_Restart();
   core::SetActive(GameControls, false);
   if (dialogs) dialogs->Dia_Restart_Custom();
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
   State = GameStates::Start;
 }
 
 void Ui_Manager::OnTapRestartAfterSuccess() {
   // Undoes the advance of the success dialog.
   --GlobalScripts::CurrLevelIndex;
-  engine().settings().SetInt(ProgressKeys::CurrentMission, GlobalScripts::CurrLevelIndex);
+  Service<platform::SettingsStore>().SetInt(ProgressKeys::CurrentMission, GlobalScripts::CurrLevelIndex);
   OnTapRestart();
 }
 
 void Ui_Manager::OnTapMain() {
-  engine().LoadScene(kMainMenuScene);
-  engine().time().SetTimeScale(1);
+  world().LoadScene(kMainMenuScene);
+  world().time().SetTimeScale(1);
 }
 
 void Ui_Manager::OnTapNext() {
@@ -201,7 +202,7 @@ void Ui_Manager::closeCAdds() {
   core::SetActive(GameControls, true);
   core::SetActive(CAdd, false);
   if (dialogs) core::SetActive(dialogs->PauseBtn, true);
-  engine().time().SetTimeScale(1);
+  world().time().SetTimeScale(1);
 }
 
 void Ui_Manager::TutorialPlay() {
@@ -218,13 +219,13 @@ levels::Levels_Controller* Ui_Manager::LevelSetup() const {
 }
 
 void Ui_Manager::UnlockPlayedLevel() {
-  platform::SettingsStore& store = engine().settings();
+  platform::SettingsStore& store = Service<platform::SettingsStore>();
   const int unlocked = store.GetInt(ProgressKeys::Unlocked);
   if (GlobalScripts::CurrLevelIndex >= unlocked) store.SetInt(ProgressKeys::Unlocked, unlocked + 1);
 }
 
 std::string_view Ui_Manager::SuccessOrRatingPrompt() const {
-  const platform::SettingsStore& store = engine().settings();
+  const platform::SettingsStore& store = Service<platform::SettingsStore>();
   const int seen = store.GetInt(ProgressKeys::RateSeen);
   const bool rated = store.GetInt(ProgressKeys::Rated) == 1;
   switch (GlobalScripts::CurrLevelIndex) {
@@ -245,7 +246,7 @@ void Ui_Manager::HideControlsForResult() {
 }
 
 void Ui_Manager::ReloadLevel() {
-  engine().LoadScene(engine().activeScene().name());
+  world().LoadScene(world().activeScene().name());
 }
 
 }  // namespace play

@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/GameStates.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Ref.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Ref.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace levels {
 class Levels_Controller;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SceneList.h"
+#include "platform/scene/SceneList.h"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
 #include "scenes/DemoMarksman.h"
 
 namespace scenes {
@@ -16,7 +16,7 @@ platform::Routine DemoBullet::Fly() {
   const platform::Vector3 origin = transform().position();
   while (target) {
     const platform::Vector3 goal = target->position();
-    const float step = speed * engine().time().deltaTime();
+    const float step = speed * world().time().deltaTime();
     transform().SetPosition(platform::Vector3::MoveTowards(transform().position(), goal, step));
     if (transform().position() == goal) {
       platform::Log::Write(fmt::format("{} hit at {:.1f} m", target->gameObject().name(),
@@ -36,9 +36,9 @@ void DemoBullet::OnDestroy() {
 
 void DemoBullet::Land() {
   landed_ = true;
-  engine().RemoveNow(target->gameObject());
+  world().RemoveNow(target->gameObject());
   if (shooter) shooter->ShotLanded();
-  engine().RemoveAtEndOfFrame(gameObject());
+  world().RemoveAtEndOfFrame(gameObject());
 }
 
 }  // namespace scenes

@@ -2,22 +2,23 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
+#include "platform/base/Mathf.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/World.h"
 
 namespace scenes {
 
 void DemoLook::OnEnable() {
-  engine().input().SetCursorLocked(true);
+  Service<platform::Input>().SetCursorLocked(true);
 }
 
 void DemoLook::OnDisable() {
-  engine().input().SetCursorLocked(false);
+  Service<platform::Input>().SetCursorLocked(false);
 }
 
 void DemoLook::Update() {
-  const platform::Input& input = engine().input();
+  const platform::Input& input = Service<platform::Input>();
   auto* camera = gameObject().GetComponent<platform::Camera>();
   const float zoom = camera ? camera->fieldOfView() / fieldOfView : 1.0f;
   // Slower turns when zoomed, so the reticle stays steady on a far target.
@@ -29,7 +30,7 @@ void DemoLook::Update() {
     const float goal = zoomed ? zoomedFieldOfView : fieldOfView;
     if (scope && scope->activeSelf() != zoomed) scope->SetActive(zoomed);
     // Eased in real time, so the zoom feels the same in slow motion.
-    const float ease = 1.0f - std::exp(-10.0f * engine().time().unscaledDeltaTime());
+    const float ease = 1.0f - std::exp(-10.0f * world().time().unscaledDeltaTime());
     camera->SetFieldOfView(platform::Mathf::Lerp(camera->fieldOfView(), goal, ease));
   }
 }

@@ -4,12 +4,12 @@
 
 #include <limits>
 
-#include "platform/AudioSource.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/Overlay.h"
-#include "platform/SoundSynth.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Overlay.h"
 #include "scenes/DemoBullet.h"
+#include "scenes/SoundSynth.h"
 
 namespace scenes {
 
@@ -26,7 +26,7 @@ void DemoMarksman::Start() {
 }
 
 void DemoMarksman::OnGUI() {
-  platform::Overlay& overlay = engine().overlay();
+  platform::Overlay& overlay = Service<platform::Overlay>();
   platform::GuiStyle style;
   style.fontSize = 20;
   style.alignment = platform::TextAnchor::LowerLeft;
@@ -38,8 +38,8 @@ void DemoMarksman::Fire() {
   platform::GameObject* target = NearestTarget();
   if (!target) {
     platform::Log::Write(fmt::format("Range cleared with {} shots in {:.1f} s", shots_,
-                                     engine().time().realtimeSinceStartup()));
-    engine().Quit();
+                                     world().time().realtimeSinceStartup()));
+    world().Quit();
     return;
   }
   if (!bulletTemplate) return;
@@ -47,12 +47,12 @@ void DemoMarksman::Fire() {
   const platform::Vector3 from = transform().position();
   const platform::Vector3 aim = target->transform().position() - from;
   platform::GameObject& bullet =
-      engine().Instantiate(*bulletTemplate, from, platform::Quaternion::LookRotation(aim));
+      world().Instantiate(*bulletTemplate, from, platform::Quaternion::LookRotation(aim));
   auto* flight = bullet.GetComponent<DemoBullet>();
   flight->target = &target->transform();
   flight->shooter = this;
   flight->SetEnabled(true);
-  engine().RemoveAfter(bullet, flight->lifetime);
+  world().RemoveAfter(bullet, flight->lifetime);
   platform::Log::Write(
       fmt::format("Shot {} at {} ({:.1f} m)", shots_, target->name(), aim.Magnitude()));
   SetTimeScale(slowMotionScale);
@@ -62,7 +62,7 @@ void DemoMarksman::Fire() {
 }
 
 std::shared_ptr<const platform::AudioClip> DemoMarksman::Shot() {
-  static const std::shared_ptr<const platform::AudioClip> shot = platform::SoundSynth::Shot();
+  static const std::shared_ptr<const platform::AudioClip> shot = scenes::SoundSynth::Shot();
   return shot;
 }
 
@@ -74,7 +74,7 @@ void DemoMarksman::ShotLanded() {
 platform::GameObject* DemoMarksman::NearestTarget() const {
   platform::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (platform::GameObject* candidate : engine().FindObjectsWithTag("Target")) {
+  for (platform::GameObject* candidate : world().FindObjectsWithTag("Target")) {
     const float distance =
         platform::Vector3::Distance(candidate->transform().position(), transform().position());
     if (distance < best) {
@@ -87,8 +87,8 @@ platform::GameObject* DemoMarksman::NearestTarget() const {
 
 void DemoMarksman::SetTimeScale(float scale) {
   // The step follows the scale so that physics keeps 50 steps per real second.
-  engine().time().SetTimeScale(scale);
-  engine().time().SetFixedDeltaTime(scale * 0.02f);
+  world().time().SetTimeScale(scale);
+  world().time().SetFixedDeltaTime(scale * 0.02f);
 }
 
 }  // namespace scenes

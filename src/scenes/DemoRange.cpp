@@ -2,26 +2,26 @@
 
 #include <cmath>
 
-#include "platform/AudioSource.h"
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Light.h"
-#include "platform/Mathf.h"
-#include "platform/MeshFactory.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ProceduralTextures.h"
-#include "platform/RectLayout.h"
-#include "platform/ScopeOverlay.h"
-#include "platform/Skybox.h"
-#include "platform/SoundSynth.h"
-#include "platform/Text.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/Mathf.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Skybox.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
 #include "scenes/DemoBullet.h"
 #include "scenes/DemoLook.h"
 #include "scenes/DemoMarksman.h"
+#include "scenes/ProceduralTextures.h"
+#include "scenes/ScopeOverlay.h"
+#include "scenes/SoundSynth.h"
 
 namespace scenes {
 
@@ -56,8 +56,8 @@ platform::GameObject& Shape(platform::Scene& scene, std::string name,
 
 void BuildSurroundings(platform::Scene& scene) {
   Shape(scene, "Ground", platform::MeshFactory::Plane(800, 800, 8),
-        Textured(platform::ProceduralTextures::Grass(3)), {0, 0, 0});
-  auto brick = Textured(platform::ProceduralTextures::BrickFacade(5, 256, 256));
+        Textured(scenes::ProceduralTextures::Grass(3)), {0, 0, 0});
+  auto brick = Textured(scenes::ProceduralTextures::BrickFacade(5, 256, 256));
   for (int i = 0; i < 6; ++i) {
     const float x = -150.0f + 60.0f * static_cast<float>(i);
     const float height = 12.0f + 6.0f * static_cast<float>(i % 3);
@@ -108,7 +108,7 @@ platform::Text& Label(platform::GameObject& object, std::string text, int size,
 platform::GameObject& BuildScope(platform::Scene& scene, platform::Transform& canvas) {
   platform::RectLayout& scope = Panel(scene, "Scope", canvas, {0.5f, 0.5f}, {720, 720}, {0, 0});
   scope.gameObject().AddComponent<platform::Image>().sprite =
-      platform::ScopeOverlay::MakeSprite(512);
+      scenes::ScopeOverlay::MakeSprite(512);
   scope.gameObject().SetActive(false);
   return scope.gameObject();
 }
@@ -127,9 +127,9 @@ void BuildInterface(platform::Scene& scene, DemoLook& look) {
   platform::RectLayout& restart =
       Panel(scene, "Restart", canvas.transform(), {1, 1}, {180, 48}, {-24, -24});
   restart.gameObject().AddComponent<platform::Image>().color = {0.1f, 0.12f, 0.15f, 0.8f};
-  platform::Engine& engine = scene.engine();
+  platform::World& world = scene.world();
   restart.gameObject().AddComponent<platform::Button>().onClick.AddListener(
-      [&engine] { engine.LoadScene(engine.activeScene().buildIndex()); });
+      [&world] { world.LoadScene(world.activeScene().buildIndex()); });
   platform::RectLayout& caption =
       Panel(scene, "Caption", restart.transform(), {0.5f, 0.5f}, {180, 48}, {0, 0});
   Label(caption.gameObject(), "Restart", 22, platform::TextAnchor::MiddleCenter);
@@ -138,7 +138,7 @@ void BuildInterface(platform::Scene& scene, DemoLook& look) {
 }  // namespace
 
 void DemoRange::Build(platform::Scene& scene) {
-  platform::Engine& engine = scene.engine();
+  platform::World& world = scene.world();
 
   platform::GameObject& bullet = scene.CreateTemplate("Bullet");
   bullet.AddComponent<DemoBullet>().SetEnabled(false);  // the shooter starts its flight
@@ -151,8 +151,8 @@ void DemoRange::Build(platform::Scene& scene) {
         Shape(scene, "Target " + std::to_string(i), platform::MeshFactory::Capsule(0.3f, 1.8f),
               targetLook, {0, 0, 0});
     target.SetTag("Target");
-    const float bearing = engine.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
-    const float distance = engine.random().Range(80.0f, 300.0f);
+    const float bearing = world.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
+    const float distance = world.random().Range(80.0f, 300.0f);
     target.transform().SetPosition(
         {distance * std::sin(bearing), 1.7f, distance * std::cos(bearing)});
   }

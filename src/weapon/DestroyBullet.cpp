@@ -1,11 +1,11 @@
 #include "weapon/DestroyBullet.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/World.h"
 
 namespace weapon {
 
 void DestroyBullet::Start() {
-  engine().RemoveAfter(gameObject(), kLifetime);
+  world().RemoveAfter(gameObject(), kLifetime);
 }
 
 }  // namespace weapon

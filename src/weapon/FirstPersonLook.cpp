@@ -1,8 +1,9 @@
 #include "weapon/FirstPersonLook.h"
 
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
 
 namespace weapon {
 
@@ -23,7 +24,7 @@ void FirstPersonLook::Start() {
 }
 
 void FirstPersonLook::FixedUpdate() {
-  const float step = engine().time().fixedDeltaTime();
+  const float step = world().time().fixedDeltaTime();
   rollOffset = Vector3::Lerp(rollOffset, Vector3::Zero(), step * kRollReturn);
 }
 
@@ -31,7 +32,7 @@ void FirstPersonLook::Update() {
   MeasureVelocity();
   Look();
   breath_ += (breathTarget - breath_) * kBreathEase;
-  Wander(engine().time().deltaTime());
+  Wander(world().time().deltaTime());
   ApplyRotation();
   // The kick shows at full height once before it starts to fade.
   kick -= kick * kKickDecay;
@@ -41,13 +42,13 @@ void FirstPersonLook::Update() {
 // frames, so a per-step measure would read one frame's move, two or none.
 void FirstPersonLook::MeasureVelocity() {
   const Vector3 position = transform().position();
-  const float deltaTime = engine().time().deltaTime();
+  const float deltaTime = world().time().deltaTime();
   if (deltaTime > 0.0f) velocity = (position - lastPosition_) / deltaTime;
   lastPosition_ = position;
 }
 
 void FirstPersonLook::Look() {
-  const platform::Input& input = engine().input();
+  const platform::Input& input = Service<platform::Input>();
   const float yawTurn = input.GetAxis("Mouse X") * lookSpeed * sensitivityX;
   // Look input up is positive; a positive pitch turns the view down.
   const float pitch = Mathf::Clamp(pitch_ - input.GetAxis("Mouse Y") * lookSpeed * sensitivityY,
@@ -59,9 +60,9 @@ void FirstPersonLook::Look() {
 }
 
 void FirstPersonLook::Wander(float deltaTime) {
-  if (noise && engine().time().time() >= nextWanderGoal_) {
-    wanderGoal_ = engine().random().InsideUnitCircle() * noiseAmount;
-    nextWanderGoal_ = engine().time().time() + noiseInterval;
+  if (noise && world().time().time() >= nextWanderGoal_) {
+    wanderGoal_ = world().random().InsideUnitCircle() * noiseAmount;
+    nextWanderGoal_ = world().time().time() + noiseInterval;
   }
   const Vector2 goal = noise ? wanderGoal_ : Vector2::Zero();
   wander_ = Vector2::Lerp(wander_, goal, deltaTime * kWanderEase);

@@ -7,10 +7,10 @@
 #include "bulletcam/follow.h"
 #include "core/EntryAt.h"
 #include "core/SceneRefs.h"
-#include "platform/Animation.h"
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
-#include "platform/Rigidbody.h"
+#include "platform/animation/Animation.h"
+#include "platform/base/Mathf.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/World.h"
 #include "play/Ui_Dialogs.h"
 
 namespace weapon {
@@ -146,7 +146,7 @@ void Gun::OffsetAdjust(float x, float y) {
 
 void Gun::Shoot() {
   if (!Active) return;
-  if (!(engine().time().time() > timefire + FireRate)) return;
+  if (!(world().time().time() > timefire + FireRate)) return;
   if (gunState != Ready) return;
   if (AmmoIn >= 1) Fire();
   if (Clip < 1) gunState = ReloadRequested;
@@ -180,7 +180,7 @@ void Gun::Fire() {
     animation->Stop();
     animation->Play(ShootPose, platform::PlayMode::StopAll);
   }
-  timefire = engine().time().time();
+  timefire = world().time().time();
   cooldowntime = timefire;
   TakeCartridge();
 }
@@ -190,7 +190,7 @@ void Gun::LaunchBullet() {
   if (!NormalCamera) return;
   const platform::Transform& view = NormalCamera->transform();
   // The screen's centre at depth 0 is the camera's own position.
-  GameObject& launched = engine().Instantiate(*Bullets, view.position(), view.rotation());
+  GameObject& launched = world().Instantiate(*Bullets, view.position(), view.rotation());
   bullet = launched;
   launched.transform().SetRotation(Quaternion::LookRotation(AimDirection(view.forward())));
   if (bulletcam::follow::followChk) {
@@ -202,7 +202,7 @@ void Gun::LaunchBullet() {
 }
 
 Vector3 Gun::AimDirection(Vector3 forward) {
-  platform::Random& random = engine().random();
+  platform::Random& random = world().random();
   const int r1 = random.Range(-Spread, Spread);
   const int r2 = random.Range(-Spread, Spread);
   const int r3 = random.Range(-Spread, Spread);
@@ -266,7 +266,7 @@ void Gun::Start() {
 
 void Gun::FixedUpdate() {
   if (!Active || !FPSmotor) return;
-  const float step = engine().time().fixedDeltaTime();
+  const float step = world().time().fixedDeltaTime();
   SwayPosition(step);
   SwayRotation(step);
 }
@@ -286,7 +286,7 @@ void Gun::Update() {
 // Per frame
 
 void Gun::RestoreNormalTime() {
-  const float scale = engine().time().timeScale();
+  const float scale = world().time().timeScale();
   // Scale 0 is a pause or a result panel holding the game still.
   if (bullet || scale == 1.0f || scale == 0.0f || !time) return;
   time->DoSlowotion(1.0f, 1.0f);
@@ -304,7 +304,7 @@ void Gun::RunCycle(Animation& animation) {
       WhenReady(animation);
       break;
     case Cooldown:
-      if (engine().time().time() >= cooldowntime + CooldownTime) gunState = Ready;
+      if (world().time().time() >= cooldowntime + CooldownTime) gunState = Ready;
       break;
     case Bolting:
       WhenBolting(animation);
@@ -342,7 +342,7 @@ void Gun::EaseFieldOfView() {
 }
 
 void Gun::FollowTimeScaleWithPitch() {
-  if (audiosource) audiosource->SetPitch(std::max(engine().time().timeScale(), kLowestPitch));
+  if (audiosource) audiosource->SetPitch(std::max(world().time().timeScale(), kLowestPitch));
 }
 
 // The cycle
@@ -434,12 +434,12 @@ void Gun::Refill() {
 
 void Gun::EjectShell() {
   if (!Shell || !ShellSpawn) return;
-  GameObject& shell = engine().Instantiate(*Shell, ShellSpawn->position(), ShellSpawn->rotation());
+  GameObject& shell = world().Instantiate(*Shell, ShellSpawn->position(), ShellSpawn->rotation());
   if (auto* body = shell.GetComponent<platform::Rigidbody>()) {
     body->AddForce(ShellSpawn->right() * kShellPush);
-    body->AddTorque(engine().random().RotationUniform().EulerAngles() * kShellSpin);
+    body->AddTorque(world().random().RotationUniform().EulerAngles() * kShellSpin);
   }
-  engine().RemoveAfter(shell, kShellLife);
+  world().RemoveAfter(shell, kShellLife);
 }
 
 void Gun::RollView(Vector3 roll, float kick) {
@@ -458,7 +458,7 @@ void Gun::PlaySound(const std::shared_ptr<const platform::AudioClip>& clip) {
 void Gun::SwayPosition(float step) {
   const float speed = Mathf::Clamp(FPSmotor->velocity.Magnitude() * 0.5f, 0.0f, kMaxSwaySpeed);
   const Bob bob = BobAt(speed);
-  const float t = engine().time().time();
+  const float t = world().time().time();
   const Vector3 bobbing{bob.amplitude * 0.2f * std::sin(bob.frequency * t * 5.0f),
                         bob.amplitude * 0.3f * std::cos(bob.frequency * t * 10.0f), 0.0f};
   transform().SetLocalPosition(

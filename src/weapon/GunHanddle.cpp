@@ -1,7 +1,7 @@
 #include "weapon/GunHanddle.h"
 
 #include "core/EntryAt.h"
-#include "platform/GameObject.h"
+#include "platform/scene/GameObject.h"
 
 namespace weapon {
 

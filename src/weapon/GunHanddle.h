@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Slider.h"
-#include "platform/Vector2.h"
+#include "platform/base/Vector2.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+#include "platform/ui/Slider.h"
 #include "weapon/Gun.h"
 
 namespace weapon {

@@ -3,7 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
 
 namespace weapon {
 
@@ -25,7 +26,7 @@ constexpr std::array<OffsetKey, 4> kOffsetKeys{{
 
 void NamedControlsInput::Update() {
   if (!gunHanddle) return;
-  const platform::Input& input = engine().input();
+  const platform::Input& input = Service<platform::Input>();
   // Held, not pressed: the rifle fires again as soon as its cycle allows.
   if (input.GetButton("Fire1")) gunHanddle->Shoot();
   if (input.GetButtonDown("Fire2")) gunHanddle->Zoom();

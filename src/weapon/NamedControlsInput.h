@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Input.h"
-#include "platform/Ref.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 #include "weapon/GunHanddle.h"
 
 namespace weapon {

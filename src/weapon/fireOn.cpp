@@ -1,6 +1,6 @@
 #include "weapon/fireOn.h"
 
-#include "platform/Engine.h"
+#include "platform/scene/World.h"
 
 namespace weapon {
 
@@ -12,7 +12,7 @@ const platform::ComponentOperations& fireOn::Operations() const {
 
 void fireOn::fire() {
   if (bullet)
-    engine().Instantiate(*bullet, transform().position(), platform::Quaternion::Identity());
+    world().Instantiate(*bullet, transform().position(), platform::Quaternion::Identity());
 }
 
 }  // namespace weapon

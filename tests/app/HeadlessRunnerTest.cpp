@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "scenes/BuildList.h"
 #include "support/TestEngine.h"
 

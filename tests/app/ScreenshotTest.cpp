@@ -6,7 +6,7 @@
 
 #include "app/GameWindowParts.h"
 #include "app/WindowRunner.h"
-#include "platform/ImageDecoder.h"
+#include "platform/device/ImageDecoder.h"
 #include "scenes/BuildList.h"
 #include "support/GlLeakPause.h"
 #include "support/TestEngine.h"

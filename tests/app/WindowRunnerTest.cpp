@@ -8,9 +8,10 @@
 #include <cstdlib>
 #include <map>
 
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/SdlEvent.h"
+#include "platform/backends/sdl/SdlEvent.h"
+#include "platform/base/LogCapture.h"
+#include "platform/base/Screen.h"
+#include "platform/scene/World.h"
 #include "support/GlLeakPause.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
@@ -37,8 +38,8 @@ class WindowDriver : public platform::Cloneable<WindowDriver> {
       : record_(&record), actions_(std::move(actions)) {}
   void Update() override {
     ++frame_;
-    record_->screenSizes.emplace_back(engine().screen().width(), engine().screen().height());
-    record_->realTimes.push_back(engine().time().realtimeAsDouble());
+    record_->screenSizes.emplace_back(Service<platform::Screen>().width(), Service<platform::Screen>().height());
+    record_->realTimes.push_back(world().time().realtimeAsDouble());
     if (auto action = actions_.find(frame_); action != actions_.end()) action->second();
   }
 
@@ -165,7 +166,7 @@ class TallyListener : public platform::WindowEventListener {
 class TallyPresenter : public platform::Presenter {
  public:
   explicit TallyPresenter(PartsTally& tally) : tally_(tally) {}
-  void Present(platform::Engine&) override { ++tally_.presents; }
+  void Present(const platform::PresentFrame&) override { ++tally_.presents; }
   std::optional<platform::Bitmap> Capture(int, int) const override { return std::nullopt; }
 
  private:

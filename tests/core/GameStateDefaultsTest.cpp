@@ -11,7 +11,7 @@
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/LevelManger.h"
 #include "levels/Levels_Controller.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
 #include "support/TestEngine.h"

@@ -5,8 +5,8 @@
 
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
-#include "platform/Image.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/ui/Image.h"
 #include "support/LevelFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/LevelFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/GlobalScripts.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/LevelFixture.h"
 
 namespace {

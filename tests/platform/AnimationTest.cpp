@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/AnimationCurve.h"
-#include "platform/Animator.h"
-#include "platform/LogCapture.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -58,7 +58,7 @@ class FireCounter : public platform::Cloneable<FireCounter> {
     ++calls;
     if (callsAfterRemoval) {
       ++*callsAfterRemoval;
-      engine().RemoveNow(gameObject());
+      world().RemoveNow(gameObject());
     }
   }
   int calls = 0;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/render/Camera.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -183,17 +183,17 @@ TEST_F(CameraLookupTest, AllCamerasAreTheEnabledOnesByDepth) {
   Camera& intro = AddCamera("Intro", "Untagged", 0);
   Camera& action = AddCamera("Action", "Untagged", 5);
   action.SetEnabled(false);
-  EXPECT_THAT(Camera::AllCameras(test.engine()), ElementsAre(&view, &intro, &rifle));
+  EXPECT_THAT(Camera::AllCameras(test->drawables()), ElementsAre(&view, &intro, &rifle));
 
   // The action camera takes over: every other camera off, its own on.
-  for (Camera* camera : Camera::AllCameras(test.engine())) camera->SetEnabled(false);
+  for (Camera* camera : Camera::AllCameras(test->drawables())) camera->SetEnabled(false);
   action.SetEnabled(true);
-  EXPECT_THAT(Camera::AllCameras(test.engine()), ElementsAre(&action));
+  EXPECT_THAT(Camera::AllCameras(test->drawables()), ElementsAre(&action));
 
   rifle.SetEnabled(true);
   view.SetEnabled(true);
   test->RemoveNow(action.gameObject());
-  EXPECT_THAT(Camera::AllCameras(test.engine()), ElementsAre(&view, &rifle));
+  EXPECT_THAT(Camera::AllCameras(test->drawables()), ElementsAre(&view, &rifle));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -20,7 +20,7 @@ class Alarm : public platform::Cloneable<Alarm> {
   }
   void bulletOn() {
     ++calls;
-    firedAtRealTime = engine().time().realtimeAsDouble();
+    firedAtRealTime = world().time().realtimeAsDouble();
   }
 
   int calls = 0;

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/FontLibrary.h"
+#include "platform/ui/FontLibrary.h"
 
 namespace testing_support {
 

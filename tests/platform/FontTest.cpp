@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FontFixture.h"
-#include "platform/Font.h"
-#include "platform/FontLibrary.h"
-#include "platform/LogCapture.h"
-#include "platform/Texture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/FontLibrary.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Button.h"
-#include "platform/Camera.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/RectLayout.h"
-#include "platform/ScreenPresenter.h"
-#include "platform/Text.h"
-#include "platform/Window.h"
+#include "platform/backends/gl/ScreenPresenter.h"
+#include "platform/backends/sdl/Window.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "platform/ui/Text.h"
 #include "support/GlLeakPause.h"
 #include "support/OffscreenDriver.h"
 #include "support/TestEngine.h"

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/Camera.h"
-#include "platform/GlRenderer.h"
-#include "platform/Light.h"
-#include "platform/LineRenderer.h"
-#include "platform/MeshFactory.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ProceduralTextures.h"
-#include "platform/Skybox.h"
-#include "platform/SpriteRenderer.h"
+#include "platform/backends/gl/GlRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Skybox.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/ProceduralTextures.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -476,7 +476,7 @@ std::vector<Color32> DrawScene(bool gles, std::string* error) {
   draw.test->CreateObject("Sun").AddComponent<Light>().type = LightType::Directional;
   MeshRenderer& box = draw.AddBox({0.5f, 0, 4}, Color::White(), 2.0f, "Standard");
   box.transform().SetRotation(Quaternion::Euler(30, 40, 0));
-  box.sharedMaterial()->SetMainTexture(platform::ProceduralTextures::BrickFacade(7, 64, 64));
+  box.sharedMaterial()->SetMainTexture(scenes::ProceduralTextures::BrickFacade(7, 64, 64));
   draw.AddBox({-2, 0, 8}, {0.8f, 0.6f, 0.2f}, 3.0f, "Standard");
   UiDrawList list;
   list.quads.push_back({.rect = {4, 4, 20, 10}, .color = {1, 1, 0, 0.7f}});

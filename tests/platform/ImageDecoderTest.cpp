@@ -1,4 +1,4 @@
-#include "platform/ImageDecoder.h"
+#include "platform/device/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 #include <stb/stb_image_write.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SettingsFile.h"
+#include "platform/device/SettingsFile.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/InputScriptPlayer.h"
+#include "platform/input/InputScriptPlayer.h"
 
 #include <gtest/gtest.h>
 

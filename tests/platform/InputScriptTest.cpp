@@ -1,4 +1,4 @@
-#include "platform/InputScript.h"
+#include "platform/input/InputScript.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

@@ -1,12 +1,12 @@
-#include "platform/Input.h"
+#include "platform/input/Input.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
-#include "platform/Time.h"
+#include "platform/base/LogCapture.h"
+#include "platform/scene/Time.h"
 
 namespace {
 

@@ -129,7 +129,7 @@ class Spawner : public platform::Cloneable<Spawner> {
   void Update() override {
     if (spawned_) return;
     spawned_ = true;
-    engine().CreateObject("S").AddComponent<testing_support::HookProbe>(*journal_, "S");
+    world().CreateObject("S").AddComponent<testing_support::HookProbe>(*journal_, "S");
     journal_->push_back("spawned");
   }
 

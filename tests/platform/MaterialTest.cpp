@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/LineRenderer.h"
-#include "platform/LogCapture.h"
-#include "platform/Material.h"
-#include "platform/MeshRenderer.h"
-#include "platform/ProceduralTextures.h"
-#include "platform/Skybox.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Texture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Skybox.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/Texture.h"
+#include "scenes/ProceduralTextures.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -176,10 +176,10 @@ TEST_P(ProceduralTextureTest, IsDeterministicPerSeedAndOfTheSizeAsked) {
 
 INSTANTIATE_TEST_SUITE_P(
     Surfaces, ProceduralTextureTest,
-    testing::Values(Generator{"BrickFacade", platform::ProceduralTextures::BrickFacade},
-                    Generator{"Asphalt", platform::ProceduralTextures::Asphalt},
-                    Generator{"Grass", platform::ProceduralTextures::Grass},
-                    Generator{"Concrete", platform::ProceduralTextures::Concrete}),
+    testing::Values(Generator{"BrickFacade", scenes::ProceduralTextures::BrickFacade},
+                    Generator{"Asphalt", scenes::ProceduralTextures::Asphalt},
+                    Generator{"Grass", scenes::ProceduralTextures::Grass},
+                    Generator{"Concrete", scenes::ProceduralTextures::Concrete}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpriteTest, RefusesRectsOutsideItsTextureAndPlacesByThePivot) {

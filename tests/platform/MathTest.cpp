@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Color.h"
-#include "platform/Mathf.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Color.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 namespace {

@@ -9,11 +9,11 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/LogCapture.h"
-#include "platform/Mesh.h"
-#include "platform/MeshFactory.h"
-#include "platform/MeshFilter.h"
-#include "platform/MeshRenderer.h"
+#include "platform/base/LogCapture.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
-#include "platform/NavMeshAgent.h"
+#include "platform/base/LogCapture.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "support/BoxSoup.h"
 #include "support/TestEngine.h"
 
@@ -206,8 +206,7 @@ TEST(NavigationRefusalTest, AnAgentOffTheMeshCannotBeSent) {
 TEST(NavigationMeshTest, EmptyGeometryMeansNoMeshUntilABakeGivesOne) {
   TestEngine test;
   NavMeshAgent& agent = SpawnAgent(test, "Early", kStart);
-  // Until physics reports static colliders, a scene activation finds nothing.
-  test->navigation().SceneActivated();
+  // No static colliders: the bake finds nothing.
   EXPECT_FALSE(test->navigation().Bake(TriangleSoup{}));
   EXPECT_FALSE(test->navigation().hasMesh());
   EXPECT_FALSE(agent.isOnNavMesh());

@@ -1,4 +1,4 @@
-#include "platform/OnScreenControls.h"
+#include "platform/ui/OnScreenControls.h"
 
 #include <gtest/gtest.h>
 

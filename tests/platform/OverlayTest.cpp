@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/GuiSkin.h"
-#include "platform/LogCapture.h"
-#include "platform/Overlay.h"
+#include "platform/base/LogCapture.h"
+#include "platform/ui/GuiSkin.h"
+#include "platform/ui/Overlay.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -19,7 +19,7 @@ using testing_support::TestEngine;
 class TopStrip : public platform::Cloneable<TopStrip> {
  public:
   void OnGUI() override {
-    Overlay& overlay = engine().overlay();
+    Overlay& overlay = Service<platform::Overlay>();
     const int height = overlay.screenHeight();
     GuiStyle style;
     style.fontSize = height * 2 / 20;
@@ -35,8 +35,8 @@ class TopStrip : public platform::Cloneable<TopStrip> {
 class UpdateDrawer : public platform::Cloneable<UpdateDrawer> {
  public:
   void Update() override {
-    engine().overlay().Label({0, 0, 10, 10}, "early");
-    engine().overlay().Label({0, 0, 10, 10}, "again");
+    Service<platform::Overlay>().Label({0, 0, 10, 10}, "early");
+    Service<platform::Overlay>().Label({0, 0, 10, 10}, "again");
   }
 };
 

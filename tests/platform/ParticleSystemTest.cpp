@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/ParticleSystem.h"
+#include "platform/render/ParticleSystem.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -215,7 +215,7 @@ TEST_F(PhysicsTest, AColliderLeavingTheWorldInsideATriggerSendsNoLeave) {
 // The zone's hook removes the body before the body's own hook would run.
 class Remover : public platform::Cloneable<Remover> {
   void OnTriggerEnter(platform::Collider& other) override {
-    other.engine().RemoveNow(other.gameObject());
+    other.world().RemoveNow(other.gameObject());
   }
 };
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Mathf.h"
-#include "platform/Matrix4x4.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Matrix4x4.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 namespace {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
-#include "platform/Random.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/base/Mathf.h"
+#include "platform/base/Quaternion.h"
+#include "platform/base/Random.h"
+#include "platform/base/Vector2.h"
+#include "platform/base/Vector3.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -70,7 +70,7 @@ class Runner : public platform::Cloneable<Runner> {
 
  private:
   void Mark(std::string step) {
-    at[step] = engine().time().realtimeAsDouble();
+    at[step] = world().time().realtimeAsDouble();
     steps.push_back(std::move(step));
   }
 };

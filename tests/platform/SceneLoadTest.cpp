@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(SceneLoadTest, RoutineCanWaitForABackgroundLoad) {
   class Loader : public platform::Cloneable<Loader> {
    public:
     platform::Routine Load() {
-      auto load = engine().LoadSceneInBackground(1);
+      auto load = world().LoadSceneInBackground(1);
       co_await platform::WaitFor(load);
       done = true;  // not reached: the loader's scene is gone once the load is done
     }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/ScopeOverlay.h"
-#include "platform/Sprite.h"
-#include "platform/Texture.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+#include "scenes/ScopeOverlay.h"
 
 namespace {
 
-using platform::ScopeOverlay;
+using scenes::ScopeOverlay;
 
 class ScopeOverlayTest : public testing::Test {
  protected:

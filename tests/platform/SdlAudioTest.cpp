@@ -1,4 +1,4 @@
-#include "platform/SdlAudio.h"
+#include "platform/backends/sdl/SdlAudio.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/LogCapture.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {

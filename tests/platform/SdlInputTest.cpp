@@ -1,4 +1,4 @@
-#include "platform/SdlInput.h"
+#include "platform/backends/sdl/SdlInput.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SdlInputInternal.h"
+#include "platform/backends/sdl/SdlInputInternal.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/AppIdentity.h"
-#include "platform/InstalledApps.h"
-#include "platform/LogCapture.h"
-#include "platform/Reachability.h"
-#include "platform/StreamingAssets.h"
+#include "platform/base/LogCapture.h"
+#include "platform/device/AppIdentity.h"
+#include "platform/device/InstalledApps.h"
+#include "platform/device/Reachability.h"
+#include "platform/device/StreamingAssets.h"
 #include "support/TestEngine.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/SettingsFile.h"
+#include "platform/device/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

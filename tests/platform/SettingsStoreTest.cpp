@@ -1,4 +1,4 @@
-#include "platform/SettingsStore.h"
+#include "platform/device/SettingsStore.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/DataFolder.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/device/DataFolder.h"
 
 namespace platform {
 namespace {

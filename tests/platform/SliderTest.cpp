@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "platform/LogCapture.h"
-#include "platform/Slider.h"
+#include "platform/base/LogCapture.h"
+#include "platform/ui/Slider.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <set>
 
-#include "platform/AudioClip.h"
-#include "platform/SoundSynth.h"
+#include "platform/audio/AudioClip.h"
+#include "scenes/SoundSynth.h"
 
 namespace {
 
 using platform::AudioClip;
-using platform::SoundSynth;
+using scenes::SoundSynth;
 
 // The root-mean-square frequency, from the energy of the first difference:
 // for a sine of f Hz it is close to f, and it rises with a sound's brightness.

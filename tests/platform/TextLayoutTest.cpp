@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FontFixture.h"
-#include "platform/Font.h"
-#include "platform/TextLayout.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/TextLayout.h"
 
 namespace {
 

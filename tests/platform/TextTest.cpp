@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/RichText.h"
-#include "platform/Text.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 namespace {

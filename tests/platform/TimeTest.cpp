@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
 

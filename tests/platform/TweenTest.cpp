@@ -1,8 +1,8 @@
-#include "platform/TweenSystem.h"
+#include "platform/animation/TweenSystem.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/Engine.h"
-#include "platform/RectLayout.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {

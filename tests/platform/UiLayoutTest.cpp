@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "UiFixture.h"
-#include "platform/Canvas.h"
-#include "platform/RectLayout.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
 
 namespace {
 

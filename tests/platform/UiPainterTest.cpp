@@ -4,15 +4,15 @@
 
 #include "FontFixture.h"
 #include "UiFixture.h"
-#include "platform/FontLibrary.h"
-#include "platform/Image.h"
-#include "platform/LogCapture.h"
-#include "platform/Overlay.h"
-#include "platform/Slider.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
-#include "platform/UiDrawList.h"
-#include "platform/UiPainter.h"
+#include "platform/base/LogCapture.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/FontLibrary.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Overlay.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiPainter.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class UiPainterTest : public testing::Test {
   UiDrawList Paint() {
     UiDrawList list;
     list.quads.push_back({});  // a stale quad, which painting must clear
-    painter.Paint(ui.engine(), list);
+    painter.Paint(ui.engine().presentFrame(), list);
     return list;
   }
   Image& AddImage(const char* name, Rect pixels, Color color,
@@ -125,7 +125,7 @@ class LabelDrawer : public platform::Cloneable<LabelDrawer> {
     platform::GuiStyle style;
     style.fontSize = 20;
     style.alignment = platform::TextAnchor::UpperLeft;
-    engine().overlay().Label({10, 20, 200, 50}, "Fps", style);
+    Service<platform::Overlay>().Label({10, 20, 200, 50}, "Fps", style);
   }
 };
 
@@ -171,8 +171,8 @@ TEST(UiPainterMissingFontTest, TextsAreSkippedWithOneLogLine) {
   ui.Place("Label", {0, 0, 100, 40}).AddComponent<platform::Text>().text = "Hello";
   ui.Place("Panel", {0, 0, 10, 10}).AddComponent<Image>();
   UiDrawList list;
-  painter.Paint(ui.engine(), list);
-  painter.Paint(ui.engine(), list);
+  painter.Paint(ui.engine().presentFrame(), list);
+  painter.Paint(ui.engine().presentFrame(), list);
   EXPECT_EQ(list.quads.size(), 1u);  // the image still draws
   EXPECT_EQ(log.Count("fonts-dejavu-core"), 1);
 }

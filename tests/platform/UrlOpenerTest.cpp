@@ -1,4 +1,4 @@
-#include "platform/UrlOpener.h"
+#include "platform/device/UrlOpener.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace platform {

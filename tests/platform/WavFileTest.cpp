@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/AudioClip.h"
-#include "platform/LogCapture.h"
-#include "platform/WavFile.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/WavFile.h"
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "platform/Window.h"
+#include "platform/backends/sdl/Window.h"
 
 #include <GL/glcorearb.h>
 #include <SDL.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/Camera.h"
-#include "platform/ClearPresenter.h"
-#include "platform/SdlEvent.h"
+#include "platform/backends/gl/ClearPresenter.h"
+#include "platform/backends/sdl/SdlEvent.h"
+#include "platform/render/Camera.h"
 #include "support/GlLeakPause.h"
 #include "support/OffscreenDriver.h"
 #include "support/TestEngine.h"
@@ -78,7 +78,7 @@ TEST_F(WindowTest, BothContextKindsClearToTheMainCameraBackground) {
     object.SetTag("MainCamera");
     object.AddComponent<platform::Camera>().SetBackgroundColor({0.2f, 0.4f, 0.6f});
     platform::ClearPresenter presenter(*window);
-    presenter.Present(test.engine());
+    presenter.Present(test->presentFrame());
     EXPECT_THAT(PixelAt(*window, 80, 60), testing::ElementsAre(51, 102, 153, 255));
     EXPECT_THAT(PixelAt(*window, 0, 119), testing::ElementsAre(51, 102, 153, 255));
     window->SwapBuffers();
@@ -90,7 +90,7 @@ TEST_F(WindowTest, WithoutAMainCameraTheWindowClearsToBlack) {
   ASSERT_NE(window, nullptr);
   testing_support::TestEngine test;
   platform::ClearPresenter presenter(*window);
-  presenter.Present(test.engine());
+  presenter.Present(test->presentFrame());
   EXPECT_THAT(PixelAt(*window, 10, 10), testing::ElementsAre(0, 0, 0, 255));
 }
 

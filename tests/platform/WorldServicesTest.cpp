@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/BoxCollider.h"
-#include "platform/NavMeshAgent.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/TestEngine.h"
 
 namespace {

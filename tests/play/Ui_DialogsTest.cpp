@@ -11,12 +11,12 @@
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
-#include "platform/AudioClip.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
-#include "platform/Canvas.h"
-#include "platform/LogCapture.h"
-#include "platform/Random.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/base/LogCapture.h"
+#include "platform/base/Random.h"
+#include "platform/ui/Canvas.h"
 #include "support/LevelFixture.h"
 
 namespace {

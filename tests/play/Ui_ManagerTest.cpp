@@ -5,8 +5,8 @@
 
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
-#include "platform/Canvas.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/ui/Canvas.h"
 #include "support/LevelFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TriangleSoup.h"
-#include "platform/Vector3.h"
+#include "platform/base/TriangleSoup.h"
+#include "platform/base/Vector3.h"
 
 namespace testing_support {
 

@@ -5,8 +5,8 @@
 
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/Levels_Controller.h"
-#include "platform/GameObject.h"
-#include "platform/SceneList.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/SceneList.h"
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
 #include "support/TestEngine.h"

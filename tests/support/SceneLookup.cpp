@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace testing_support {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace testing_support {
 

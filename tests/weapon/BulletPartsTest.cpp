@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
-#include "platform/Scene.h"
+#include "platform/base/Mathf.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 #include "support/TestEngine.h"
 #include "weapon/DestroyBullet.h"
 #include "weapon/bulletRotate.h"

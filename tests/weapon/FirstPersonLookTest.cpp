@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Mathf.h"
+#include "platform/base/Mathf.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
 #include "support/TestEngine.h"
 #include "weapon/FirstPersonLook.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "RifleRig.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
+#include "platform/engine/Engine.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HolderRig.h"
-#include "platform/LogCapture.h"
+#include "platform/base/LogCapture.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RifleRig.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "support/LevelFixture.h"
 
 namespace {

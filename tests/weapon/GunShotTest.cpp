@@ -8,9 +8,9 @@
 #include "RifleRig.h"
 #include "bulletcam/AS_Bullet.h"
 #include "bulletcam/follow.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/Scene.h"
+#include "platform/base/LogCapture.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "RifleRig.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "support/TestEngine.h"
 
 namespace {

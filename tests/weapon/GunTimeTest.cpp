@@ -2,7 +2,7 @@
 
 #include "RifleRig.h"
 #include "core/TimeManager.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "support/TestEngine.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "RifleRig.h"
-#include "platform/Engine.h"
-#include "platform/LogCapture.h"
-#include "platform/Text.h"
+#include "platform/base/LogCapture.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Text.h"
 #include "play/Ui_Dialogs.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Animation.h"
-#include "platform/AnimationClip.h"
-#include "platform/Engine.h"
-#include "platform/Scene.h"
+#include "platform/animation/Animation.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
 
 namespace weapon_test {
 

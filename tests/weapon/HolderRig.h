@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Slider.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Slider.h"
 #include "support/TestEngine.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "HolderRig.h"
-#include "platform/Engine.h"
-#include "platform/Touch.h"
+#include "platform/engine/Engine.h"
+#include "platform/input/Touch.h"
 #include "support/TestEngine.h"
 #include "weapon/Gun.h"
 #include "weapon/NamedControlsInput.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "bulletcam/AS_Bullet.h"
-#include "platform/AnimationClip.h"
-#include "platform/Engine.h"
-#include "platform/Rigidbody.h"
-#include "platform/Scene.h"
-#include "platform/SoundSynth.h"
+#include "platform/animation/AnimationClip.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/Scene.h"
+#include "scenes/SoundSynth.h"
 
 namespace weapon_test {
 
@@ -79,8 +79,8 @@ RifleRig::RifleRig(testing_support::TestEngine& engineUnderTest,
   gun->ShellSpawn = shellSpawn.transform();
   gun->NormalCamera = view;
   gun->ZoomFOVLists = {20.0f, 10.0f, 5.0f};
-  gun->SoundGunFire = platform::SoundSynth::Shot();
-  gun->SoundBoltStart = platform::SoundSynth::Bolt();
+  gun->SoundGunFire = scenes::SoundSynth::Shot();
+  gun->SoundBoltStart = scenes::SoundSynth::Bolt();
   gun->crossHairOwnUse = scope;
   gun->simpleAim = aimMark;
   gun->mainSlider = slider;

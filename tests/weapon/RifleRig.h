@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "core/TimeManager.h"
-#include "platform/Animation.h"
-#include "platform/AudioSource.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/Slider.h"
+#include "platform/animation/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "support/TestEngine.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"

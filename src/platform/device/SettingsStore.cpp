@@ -1,0 +1,243 @@
+#include "platform/device/SettingsStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+static_assert(sizeof(int) == sizeof(int32_t), "settings integers are 32-bit");
+
+std::string ErrnoText() {
+  return std::generic_category().message(errno);
+}
+
+// Keys come from callers and files alike; keep each log entry on one readable line.
+std::string Printable(std::string_view key) {
+  constexpr size_t kShown = 64;
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : key.substr(0, kShown)) {
+    if (c >= 0x20 && c < 0x7f && c != '\\') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out += {'\\', 'x', kHex[c >> 4], kHex[c & 0xf]};
+    }
+  }
+  if (key.size() > kShown) out += "...";
+  return out;
+}
+
+bool Fail(std::string* error, std::string message) {
+  *error = std::move(message);
+  return false;
+}
+
+bool Refuse(std::string_view key, const std::string& why) {
+  Log::Write("settings: refused to store key '" + Printable(key) + "': " + why);
+  return false;
+}
+
+struct ReadOutcome {
+  std::optional<SettingsFile::Values> values;
+  std::string error;
+  bool missing = false;
+};
+
+// Reads at most one byte past the size limit, so the parser sees an oversized file
+// without us holding all of it.
+bool ReadBounded(int fd, std::string& bytes, std::string* error) {
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return Fail(error, "cannot stat: " + ErrnoText());
+  if (!S_ISREG(info.st_mode)) return Fail(error, "not a regular file");
+  size_t capacity = std::min<size_t>(info.st_size, SettingsFile::kMaxFileBytes) + 1;
+  bytes.resize(capacity);
+  size_t filled = 0;
+  while (filled < capacity) {
+    ssize_t got = read(fd, bytes.data() + filled, capacity - filled);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return Fail(error, "cannot read: " + ErrnoText());
+    filled += static_cast<size_t>(got);
+  }
+  bytes.resize(filled);
+  return true;
+}
+
+ReadOutcome ReadSettings(const fs::path& file) {
+  ReadOutcome outcome;
+  // O_NONBLOCK: a FIFO planted under the file's name must not hang the game.
+  int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    outcome.missing = errno == ENOENT;
+    outcome.error = outcome.missing ? "missing" : "cannot open: " + ErrnoText();
+    return outcome;
+  }
+  std::string bytes;
+  bool read = ReadBounded(fd, bytes, &outcome.error);
+  close(fd);
+  if (read) outcome.values = SettingsFile::Parse(bytes, &outcome.error);
+  return outcome;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+bool WriteFileSynced(const fs::path& file, std::string_view bytes, std::string* error) {
+  auto fail = [&](std::string_view step) {
+    return Fail(error, std::string(step) + " " + file.string() + ": " + ErrnoText());
+  };
+  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot create");
+  if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
+    fail("cannot write");
+    close(fd);
+    return false;
+  }
+  // Some file systems only report a failed write-back at close.
+  return close(fd) == 0 || fail("cannot write");
+}
+
+bool SyncFolder(const fs::path& folder, std::string* error) {
+  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return Fail(error, "cannot open " + folder.string() + ": " + ErrnoText());
+  bool synced = fsync(fd) == 0;
+  if (!synced) *error = "cannot sync " + folder.string() + ": " + ErrnoText();
+  close(fd);
+  return synced;
+}
+
+// A second name for the current file, which is never written in place, so the copy
+// stays whole. While the old name is gone, the current file is itself a good copy.
+void KeepLastGoodCopy(const fs::path& current, const fs::path& copy) {
+  if (unlink(copy.c_str()) != 0 && errno != ENOENT) {
+    Log::Write("settings: cannot replace last good copy " + copy.string() + ": " + ErrnoText());
+    return;
+  }
+  if (link(current.c_str(), copy.c_str()) != 0) {
+    Log::Write("settings: cannot keep last good copy " + copy.string() + ": " + ErrnoText());
+  }
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(fs::path folder)
+    : folder_(std::move(folder)),
+      primary_(folder_ / "settings.dat"),
+      backup_(folder_ / "settings.bak"),
+      temporary_(folder_ / "settings.dat.tmp") {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  if (error) Log::Write("settings: cannot create " + folder_.string() + ": " + error.message());
+  Load();
+}
+
+int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
+  auto entry = values_.find(key);
+  if (entry == values_.end()) return defaultValue;
+  const auto* number = std::get_if<int32_t>(&entry->second);
+  return number ? *number : defaultValue;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto entry = values_.find(key);
+  if (entry == values_.end()) return std::string(defaultValue);
+  const auto* text = std::get_if<std::string>(&entry->second);
+  return text ? *text : std::string(defaultValue);
+}
+
+bool SettingsStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
+
+bool SettingsStore::SetInt(std::string_view key, int value) {
+  return Set(key, int32_t{value});
+}
+
+bool SettingsStore::SetString(std::string_view key, std::string_view value) {
+  return Set(key, std::string(value));
+}
+
+void SettingsStore::Load() {
+  // A crash mid-write leaves this behind; it was never acknowledged.
+  std::error_code ignored;
+  fs::remove(temporary_, ignored);
+
+  ReadOutcome primary = ReadSettings(primary_);
+  if (primary.values) {
+    values_ = std::move(*primary.values);
+    primaryIsGood_ = true;
+    return;
+  }
+  ReadOutcome backup = ReadSettings(backup_);
+  if (primary.missing && backup.missing) return;  // fresh install
+  Log::Write("settings: " + primary_.string() + " is unusable (" + primary.error +
+             "); falling back to " + backup_.string());
+  if (backup.values) {
+    values_ = std::move(*backup.values);
+    return;
+  }
+  Log::Write("settings: " + backup_.string() + " is unusable (" + backup.error +
+             "); starting with empty settings");
+}
+
+bool SettingsStore::Set(std::string_view key, SettingsFile::Value value) {
+  std::string error;
+  if (!SettingsFile::CheckEntry(key, value, &error)) return Refuse(key, error);
+  if (!values_.contains(key) && values_.size() >= SettingsFile::kMaxKeys) {
+    return Refuse(key, "already holding " + std::to_string(values_.size()) + " keys");
+  }
+  auto [entry, inserted] = values_.try_emplace(std::string(key));
+  SettingsFile::Value previous = std::exchange(entry->second, std::move(value));
+  std::string bytes = SettingsFile::Serialize(values_);
+  if (bytes.size() > SettingsFile::kMaxFileBytes) {
+    if (inserted) {
+      values_.erase(entry);
+    } else {
+      entry->second = std::move(previous);
+    }
+    return Refuse(key, "settings would take " + std::to_string(bytes.size()) +
+                           " bytes, over the limit of " +
+                           std::to_string(SettingsFile::kMaxFileBytes));
+  }
+  return Save(bytes);
+}
+
+bool SettingsStore::Save(const std::string& bytes) {
+  std::string error;
+  if (WriteDurably(bytes, &error)) return true;
+  unlink(temporary_.c_str());
+  Log::Write("settings: could not save " + primary_.string() + " (" + error +
+             "); the change is kept in memory only");
+  return false;
+}
+
+bool SettingsStore::WriteDurably(const std::string& bytes, std::string* error) {
+  if (!WriteFileSynced(temporary_, bytes, error)) return false;
+  if (primaryIsGood_) KeepLastGoodCopy(primary_, backup_);
+  if (rename(temporary_.c_str(), primary_.c_str()) != 0) {
+    return Fail(error, "cannot rename " + temporary_.string() + ": " + ErrnoText());
+  }
+  primaryIsGood_ = true;
+  return SyncFolder(folder_, error);
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/base/TriangleSoup.h"
+
+namespace platform {
+
+Engine::Engine(EngineSettings settings)
+    : World(std::move(settings.scenes), settings.seed),
+      dataFolder_(std::move(settings.dataFolder)),
+      streamingAssetsFolder_(std::move(settings.streamingAssetsFolder)),
+      settings_(dataFolder_) {
+  ProvideServices();
+}
+
+// The scenes go before the services, whose items their unload unlists.
+Engine::~Engine() {
+  Shutdown();
+}
+
+// The services components use most come first: a look-up walks the list.
+void Engine::ProvideServices() {
+  services().Provide(input_);
+  services().Provide(drawables_);
+  services().Provide(audio_);
+  services().Provide(screen_);
+  services().Provide(physics_);
+  services().Provide(settings_);
+  services().Provide(navigation_);
+  services().Provide(animations_);
+  services().Provide(tweens_);
+  services().Provide(eventSystem_);
+  services().Provide(overlay_);
+  services().Provide(urlOpener_);
+  services().Provide(appIdentity_);
+  services().Provide(installedApps_);
+  services().Provide(reachability_);
+}
+
+// One frame, in the order the game relies on:
+//  1. The clock advances; the scaled delta is the real delta, capped, times the scale.
+//  2. Components enabled since the last frame get their Start.
+//  3. Physics steps consume the scaled time in slices of the fixed step: each
+//     runs FixedUpdate, steps the world once, then reports trigger contacts.
+//  4. Input is sampled and pointer events reach the user interface.
+//  5. Per-frame work: agents move, Update in execution order, due delayed
+//     calls, due routines, tweens, then animations are applied.
+//  6. LateUpdate.
+//  7. The load step: a requested scene replaces the active one; background loads advance.
+//  8. Drawing: the immediate-mode overlay; sound is mixed for the frame.
+//  9. End of frame: removals asked for now, end-of-frame routine waits, then memory.
+void Engine::RunFrame(double realDelta) {
+  BeginFrame();
+  time().BeginFrame(realDelta);
+  RunStarts();
+  RunPhysicsSteps();
+  SampleInput();
+  RunFrameWork();
+  RunLateUpdate();
+  RunLoadStep();
+  Draw();
+  EndFrame();
+}
+
+void Engine::RunPhysicsSteps() {
+  while (time().TakeFixedStep()) {
+    time().SetInFixedStep(true);
+    RunFixedUpdate();
+    physics_.Step(time().fixedDeltaTime());
+    physics_.DispatchTriggers();
+    time().SetInFixedStep(false);
+  }
+}
+
+void Engine::SampleInput() {
+  input_.Sample(time());
+  eventSystem_.Update();
+}
+
+void Engine::RunFrameWork() {
+  navigation_.Update(time().deltaTime());
+  RunUpdate();
+  tweens_.Update(time().deltaTime());
+  animations_.Update(time().deltaTime());
+}
+
+void Engine::Draw() {
+  overlay_.BeginFrame();
+  RunGui();
+  overlay_.EndFrame();
+  if (presenter_) presenter_->Present(presentFrame());
+  audio_.Mix(time().unscaledDeltaTime());
+}
+
+void Engine::SceneActivated() {
+  TriangleSoup soup;
+  physics_.CollectStaticGeometry(soup);
+  navigation_.Bake(soup);
+}
+
+}  // namespace platform

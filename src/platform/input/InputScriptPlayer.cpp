@@ -1,0 +1,77 @@
+#include "platform/input/InputScriptPlayer.h"
+
+#include <utility>
+
+#include "platform/input/Input.h"
+#include "platform/scene/Time.h"
+
+namespace platform {
+
+namespace {
+// Real time sums frame deltas in doubles; a command due at 1.0 must not wait
+// a frame because sixty 1/60 s steps came to 0.99999999.
+constexpr double kDueSlack = 1e-9;
+}  // namespace
+
+InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<void()> onQuit)
+    : script_(std::make_shared<const InputScript>(std::move(script))), onQuit_(std::move(onQuit)) {
+}
+
+void InputScriptPlayer::operator()(Input& input, const Time& time) {
+  std::vector<Touch> touches;
+  for (Touch& touch : std::exchange(tapsToLift_, {})) {
+    touch.phase = TouchPhase::Ended;
+    touches.push_back(touch);
+    input.SetMouseButton(0, false);
+  }
+  const std::vector<InputCommand>& commands = script_->commands();
+  const double now = time.realtimeAsDouble() + kDueSlack;
+  for (; next_ < commands.size() && commands[next_].time <= now; ++next_) {
+    Apply(commands[next_], input, touches);
+  }
+  // Without news the input rests the fingers it has and drops lifted ones.
+  if (!touches.empty()) input.SetTouches(std::move(touches));
+}
+
+void InputScriptPlayer::Apply(const InputCommand& command, Input& input,
+                              std::vector<Touch>& touches) {
+  using Action = InputCommand::Action;
+  switch (command.action) {
+    case Action::Press:
+    case Action::Release:
+      input.SetButton(command.name, command.action == Action::Press);
+      break;
+    case Action::Axis:
+      input.SetAxis(command.name, command.value);
+      break;
+    case Action::Move:
+      input.AddAxisMotion(command.name, command.value);
+      break;
+    case Action::KeyDown:
+    case Action::KeyUp:
+      input.SetKey(command.name, command.action == Action::KeyDown);
+      break;
+    case Action::Tap:
+      Tap({command.point.x, command.point.y}, input, touches);
+      break;
+    case Action::Look:
+      input.SetLookTarget(command.point);
+      break;
+    case Action::ClearLook:
+      input.SetLookTarget(std::nullopt);
+      break;
+    case Action::Quit:
+      if (onQuit_) onQuit_();
+      break;
+  }
+}
+
+void InputScriptPlayer::Tap(Vector2 pixel, Input& input, std::vector<Touch>& touches) {
+  const Touch touch{nextFingerId_++, pixel, {}, TouchPhase::Began};
+  touches.push_back(touch);
+  tapsToLift_.push_back(touch);
+  input.SetMousePosition(pixel);
+  input.SetMouseButton(0, true);
+}
+
+}  // namespace platform

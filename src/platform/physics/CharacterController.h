@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+/// Which sides of the controller touched something during the last Move.
+enum CollisionFlags : std::uint8_t {
+  kCollidedNone = 0,
+  kCollidedSides = 1,
+  kCollidedAbove = 2,
+  kCollidedBelow = 4,
+};
+
+/// An upright capsule that game code walks with Move: it slides along walls,
+/// climbs steps up to `stepOffset`, and stands `skinWidth` clear of whatever it
+/// touches. The simulation never moves it; rigid bodies bump into it.
+class CharacterController : public Cloneable<CharacterController, Collider> {
+ public:
+  // Settings
+  Vector3 center() const { return center_; }
+  void SetCenter(Vector3 center);
+  float radius() const { return radius_; }
+  void SetRadius(float radius);
+  float height() const { return height_; }
+  void SetHeight(float height);
+  float stepOffset() const { return stepOffset_; }
+  void SetStepOffset(float stepOffset) { stepOffset_ = stepOffset < 0 ? 0 : stepOffset; }
+  /// Degrees: steeper surfaces are walls.
+  float slopeLimit() const { return slopeLimit_; }
+  void SetSlopeLimit(float degrees) { slopeLimit_ = degrees; }
+  float skinWidth() const { return skinWidth_; }
+  void SetSkinWidth(float skinWidth) { skinWidth_ = skinWidth < 0 ? 0 : skinWidth; }
+
+  // Movement
+  /// Moves by `motion` metres as far as the world allows; does nothing while disabled.
+  CollisionFlags Move(Vector3 motion);
+  /// Whether the last Move ended touching something below.
+  bool isGrounded() const { return (collisionFlags_ & kCollidedBelow) != 0; }
+  CollisionFlags collisionFlags() const { return collisionFlags_; }
+  /// The last Move's displacement over the frame time.
+  Vector3 velocity() const { return velocity_; }
+
+  ColliderShape shape() const override;
+
+ private:
+  Vector3 localCenter() const override { return center_; }
+  CollisionFlags Travel(Vector3& position, Vector3 motion, float climb, Vector3& ground) const;
+  /// The ray from the centre, which never hits this capsule, finds walkable ground below.
+  bool OnLevelGround(Vector3 position) const;
+  void Slide(Vector3& position, Vector3 motion, CollisionFlags& flags) const;
+  bool Advance(Vector3& position, Vector3 motion, float& moved, Vector3& normal) const;
+
+  Vector3 center_ = Vector3::Zero();
+  float radius_ = 0.5f;
+  float height_ = 2.0f;
+  float stepOffset_ = 0.3f;
+  float slopeLimit_ = 45.0f;
+  float skinWidth_ = 0.08f;
+  CollisionFlags collisionFlags_ = kCollidedNone;
+  Vector3 velocity_;
+};
+
+}  // namespace platform

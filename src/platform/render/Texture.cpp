@@ -1,0 +1,67 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+
+namespace {
+
+int WrapIndex(int index, int size, TextureWrapMode mode) {
+  if (mode == TextureWrapMode::Clamp) return std::clamp(index, 0, size - 1);
+  int wrapped = index % size;
+  return wrapped < 0 ? wrapped + size : wrapped;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    Log::Write("Texture '" + name + "': refused size " + std::to_string(width) + "x" +
+               std::to_string(height));
+    return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(std::move(name), width, height));
+}
+
+Texture::Texture(std::string name, int width, int height)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * height, Color32{0, 0, 0, 0}) {
+}
+
+Color32 Texture::GetPixel(int x, int y) const {
+  x = WrapIndex(x, width_, wrapMode_);
+  y = WrapIndex(y, height_, wrapMode_);
+  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color32 color) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+    Log::Write("Texture '" + name_ + "': pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+               ") is outside the image");
+    return;
+  }
+  pixels_[static_cast<std::size_t>(y) * width_ + x] = color;
+  ++version_;
+}
+
+void Texture::Fill(Color32 color) {
+  std::fill(pixels_.begin(), pixels_.end(), color);
+  ++version_;
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Write("Texture '" + name_ + "': refused " + std::to_string(pixels.size()) +
+               " pixels for a " + std::to_string(width_) + "x" + std::to_string(height_) +
+               " image");
+    return;
+  }
+  std::copy(pixels.begin(), pixels.end(), pixels_.begin());
+  ++version_;
+}
+
+}  // namespace platform
