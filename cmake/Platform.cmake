@@ -1,32 +1,21 @@
-# The engine: one static library per module folder under src/platform/, each
-# linking only the modules below it. sniper_platform is the whole engine.
-function(sniper_add_module name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "DEPENDS")
-  string(REPLACE "/" "_" target ${name})
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/platform/${name}/*.cpp)
-  add_library(sniper_platform_${target} STATIC ${sources})
-  target_include_directories(sniper_platform_${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  list(TRANSFORM arg_DEPENDS REPLACE "/" "_")
-  list(TRANSFORM arg_DEPENDS PREPEND sniper_platform_)
-  target_link_libraries(sniper_platform_${target} PUBLIC ${arg_DEPENDS})
-endfunction()
-
+# The engine: one library per module folder under src/platform/, each linking
+# only the modules below it. sniper_platform is the whole engine.
 sniper_add_module(base)
 target_link_libraries(sniper_platform_base PUBLIC fmt::fmt)
-sniper_add_module(scene DEPENDS base)
-sniper_add_module(physics DEPENDS scene)
-sniper_add_module(navigation DEPENDS scene)
-sniper_add_module(animation DEPENDS scene)
-sniper_add_module(audio DEPENDS scene)
-sniper_add_module(render DEPENDS scene)
-sniper_add_module(input DEPENDS scene)
-sniper_add_module(device DEPENDS base)
-sniper_add_module(ui DEPENDS render input)
-sniper_add_module(engine DEPENDS physics navigation animation audio ui device)
-sniper_add_module(backends/sdl DEPENDS engine)
-sniper_add_module(backends/gl DEPENDS backends/sdl)
+sniper_add_module(scene BELOW base)
+sniper_add_module(physics BELOW scene)
+sniper_add_module(navigation BELOW scene)
+sniper_add_module(animation BELOW scene)
+sniper_add_module(audio BELOW scene)
+sniper_add_module(render BELOW scene)
+sniper_add_module(input BELOW scene)
+sniper_add_module(device BELOW base)
+sniper_add_module(ui BELOW render input)
+sniper_add_module(engine BELOW physics navigation animation audio ui device)
+sniper_add_module(backends/sdl BELOW engine)
+sniper_add_module(backends/gl BELOW backends/sdl)
 
-# Engine libraries stay private: game code never includes them.
+# The libraries behind the modules stay private: game code never includes them.
 target_include_directories(sniper_platform_physics PRIVATE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(sniper_platform_physics PRIVATE ${BULLET_LIBRARIES})
 target_include_directories(sniper_platform_navigation PRIVATE ${RECAST_INCLUDE_DIR})
@@ -38,3 +27,7 @@ target_link_libraries(sniper_platform_backends_gl PRIVATE SDL2::SDL2)
 
 add_library(sniper_platform INTERFACE)
 target_link_libraries(sniper_platform INTERFACE sniper_platform_backends_gl)
+
+# What game code may use: every module below the frame. The frame, the window
+# and the renderer belong to the entry points.
+set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Skybox.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/ProceduralTextures.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -462,6 +462,18 @@ TEST(GlRendererCreateTest, RefusesAMissingLoaderOrMissingFunctions) {
   EXPECT_NE(error.find("glDrawElements"), std::string::npos) << error;
 }
 
+// Fine detail in every channel, so that sampling differences between contexts show.
+std::shared_ptr<Texture> Detailed(int size) {
+  auto texture = Texture::Create("detail", size, size);
+  std::vector<Color32> pixels;
+  for (int i = 0; i < size * size; ++i) {
+    const auto shade = [i](unsigned prime) { return std::uint8_t(i * prime % 251); };
+    pixels.push_back({shade(7), shade(13), shade(29), 255});
+  }
+  texture->SetPixels(pixels);
+  return texture;
+}
+
 // A lit, fogged, textured scene with particles and UI, read back whole.
 std::vector<Color32> DrawScene(bool gles, std::string* error) {
   Drawing draw(gles);
@@ -476,7 +488,7 @@ std::vector<Color32> DrawScene(bool gles, std::string* error) {
   draw.test->CreateObject("Sun").AddComponent<Light>().type = LightType::Directional;
   MeshRenderer& box = draw.AddBox({0.5f, 0, 4}, Color::White(), 2.0f, "Standard");
   box.transform().SetRotation(Quaternion::Euler(30, 40, 0));
-  box.sharedMaterial()->SetMainTexture(scenes::ProceduralTextures::BrickFacade(7, 64, 64));
+  box.sharedMaterial()->SetMainTexture(Detailed(64));
   draw.AddBox({-2, 0, 8}, {0.8f, 0.6f, 0.2f}, 3.0f, "Standard");
   UiDrawList list;
   list.quads.push_back({.rect = {4, 4, 20, 10}, .color = {1, 1, 0, 0.7f}});
