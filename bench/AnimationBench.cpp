@@ -6,6 +6,7 @@
 
 #include "BenchEngine.h"
 #include "platform/animation/Animation.h"
+#include "platform/internal/EngineSide.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_AnimationPass(benchmark::State& state) {
     if (fading) animation.CrossFade("run", 1e6f);
   }
   engine.RunFrame(1.0 / 60.0);
-  for (auto _ : state) engine.animations().Update(1.0f / 60.0f);
+  for (auto _ : state) engine.animations().Update(1.0f / 60.0f, platform::EngineSide{});
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AnimationPass)->Args({100, 0})->Args({1000, 0})->Args({1000, 1});

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/internal/EngineSide.h"
 #include "scenes/SoundSynth.h"
 
 namespace {
@@ -52,7 +53,7 @@ BENCHMARK(BM_AudioRender)->Arg(1)->Arg(16)->Arg(64);
 // The mixer's share of a frame: advancing and placing every voice.
 void BM_AudioMix(benchmark::State& state) {
   VoiceField field(static_cast<int>(state.range(0)));
-  for (auto _ : state) field.engine.audio().Mix(1.0 / 60.0);
+  for (auto _ : state) field.engine.audio().Mix(1.0 / 60.0, platform::EngineSide{});
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AudioMix)->Arg(16)->Arg(64);

@@ -7,6 +7,7 @@
 #include "../tests/support/BoxSoup.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/navigation/NavMeshAgent.h"
 
 namespace {
@@ -113,7 +114,7 @@ void BM_NavigationCrowdFrame(benchmark::State& state) {
     agents.push_back(&agent);
   }
   for (int frame = 0; frame < 30; ++frame) engine.RunFrame(1.0 / 60.0);
-  for (auto _ : state) engine.navigation().Update(1.0f / 60.0f);
+  for (auto _ : state) engine.navigation().Update(1.0f / 60.0f, platform::EngineSide{});
   int onMesh = 0;
   for (const platform::NavMeshAgent* agent : agents) onMesh += agent->isOnNavMesh() ? 1 : 0;
   state.counters["agents"] = onMesh;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -157,10 +158,10 @@ void BM_PhysicsStep200Bodies(benchmark::State& state) {
     bodies.push_back(&object.AddComponent<platform::Rigidbody>());
   }
   platform::PhysicsWorld& physics = engine.physics();
-  for (int step = 0; step < 50; ++step) physics.Step(0.02f);  // settle into a pile
+  for (int step = 0; step < 50; ++step) physics.Step(0.02f, platform::EngineSide{});  // settle into a pile
   for (auto _ : state) {
     for (platform::Rigidbody* body : bodies) body->SetVelocity(body->velocity());  // stay awake
-    physics.Step(0.02f);
+    physics.Step(0.02f, platform::EngineSide{});
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -5,6 +5,7 @@
 
 #include "BenchEngine.h"
 #include "platform/input/InputScript.h"
+#include "platform/internal/EngineSide.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void BM_TweenRestartEveryFrame(benchmark::State& state) {
       tweens.LookAt(*transform, {0, 0, 10}, 2.0f);
       tweens.MoveTo(*transform, {4, 0, 0}, 2.0f);
     }
-    tweens.Update(1.0f / 60.0f);
+    tweens.Update(1.0f / 60.0f, platform::EngineSide{});
   }
   state.SetItemsProcessed(state.iterations() * state.range(0) * 2);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BenchEngine.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -55,7 +56,7 @@ void BM_EventSystemUpdateHeld(benchmark::State& state) {
   BuildGrid(engine, static_cast<int>(state.range(0)));
   engine.input().SetTouches({{0, {64, 36}, {}, platform::TouchPhase::Stationary}});
   engine.RunFrame(1.0 / 60.0);
-  for (auto _ : state) engine.eventSystem().Update();
+  for (auto _ : state) engine.eventSystem().Update(platform::EngineSide{});
 }
 BENCHMARK(BM_EventSystemUpdateHeld)->Arg(40);
 

@@ -11,7 +11,9 @@ sniper_add_module(render BELOW scene)
 sniper_add_module(input BELOW scene)
 sniper_add_module(device BELOW base)
 sniper_add_module(ui BELOW render input)
-sniper_add_module(engine BELOW physics navigation animation audio ui device)
+# Engine-side calls take a pass that only code allowed to include internal/ can make.
+sniper_add_module(internal)
+sniper_add_module(engine BELOW physics navigation animation audio ui device internal)
 sniper_add_module(backends/sdl BELOW engine)
 sniper_add_module(backends/gl BELOW backends/sdl)
 

@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/scene/Time.h"
 
 using platform::InputCommand;
@@ -34,8 +35,8 @@ void Play(const InputScript& script) {
   bool quit = false;
   input.AddFeeder(platform::InputScriptPlayer(script, [&quit] { quit = true; }));
   for (int frame = 0; frame < kPlayedFrames; ++frame) {
-    time.BeginFrame(end / (kPlayedFrames - 2) + 1e-3);
-    input.Sample(time);
+    time.BeginFrame(end / (kPlayedFrames - 2) + 1e-3, platform::EngineSide{});
+    input.Sample(time, platform::EngineSide{});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/backends/sdl/SdlInputInternal.h"
 #include "platform/base/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -82,13 +83,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     platform::SdlInputEvents::Handle(sdl, event);
     if (++events % kEventsPerFrame == 0) {
-      time.BeginFrame(1.0 / 60.0);
-      input.Sample(time);
+      time.BeginFrame(1.0 / 60.0, platform::EngineSide{});
+      input.Sample(time, platform::EngineSide{});
       Check(input, screen);
     }
   }
-  time.BeginFrame(1.0 / 60.0);
-  input.Sample(time);
+  time.BeginFrame(1.0 / 60.0, platform::EngineSide{});
+  input.Sample(time, platform::EngineSide{});
   Check(input, screen);
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/LogCapture.h"
+#include "platform/internal/EngineSide.h"
 #include "platform/scene/Time.h"
 
 namespace {
@@ -21,8 +22,8 @@ using platform::Vector3;
 class InputTest : public testing::Test {
  protected:
   void Frame() {
-    time.BeginFrame(1.0 / 60.0);
-    input.Sample(time);
+    time.BeginFrame(1.0 / 60.0, platform::EngineSide{});
+    input.Sample(time, platform::EngineSide{});
   }
   // Down, pressed and released of "Fire1" on this frame, as "Dpr" with '-' for false.
   std::string Fire1() const {

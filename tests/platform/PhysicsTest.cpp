@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "PhysicsFixture.h"
+#include "platform/internal/EngineSide.h"
 
 namespace {
 
@@ -55,9 +56,9 @@ TEST_F(PhysicsTest, EachForceModeChangesTheVelocityByItsRule) {
     body.SetUseGravity(false);
     body.SetMass(2);
     body.AddForce({10, 0, 0}, c.mode);
-    fresh->physics().Step(kStep);
+    fresh->physics().Step(kStep, platform::EngineSide{});
     ExpectNear(body.velocity(), c.expected, 1e-4f);
-    fresh->physics().Step(kStep);  // forces last one step; the velocity stays
+    fresh->physics().Step(kStep, platform::EngineSide{});  // forces last one step; the velocity stays
     ExpectNear(body.velocity(), c.expected, 1e-4f);
   }
 }
@@ -67,12 +68,12 @@ TEST_F(PhysicsTest, TorqueAndDragTurnAndSlowABody) {
   body.SetAngularDrag(0);
   body.AddTorque({0, 3, 0}, ForceMode::VelocityChange);
   body.SetVelocity({4, 0, 0});
-  physics().Step(kStep);
+  physics().Step(kStep, platform::EngineSide{});
   ExpectNear(body.angularVelocity(), {0, 3, 0}, 1e-4f);
   EXPECT_GT(body.transform().eulerAngles().y, 0);
 
   body.SetDrag(5);
-  physics().Step(kStep);
+  physics().Step(kStep, platform::EngineSide{});
   EXPECT_NEAR(body.velocity().x, 4 * (1 - 5 * kStep), 1e-4f);
 }
 
@@ -90,7 +91,7 @@ TEST_F(PhysicsTest, AKinematicBodyFollowsItsTransformAndPushesDynamicOnes) {
   Rigidbody& ball = Body("Ball", {0, 0.5f, 0}, false);
   for (int step = 0; step < 100; ++step) {
     pusher.MovePosition(pusher.transform().position() + Vector3{0.05f, 0, 0});
-    physics().Step(kStep);
+    physics().Step(kStep, platform::EngineSide{});
   }
   EXPECT_NEAR(pusher.transform().position().x, 2, 1e-4f);  // untouched by the simulation
   platform::RaycastHit hit;

@@ -22,7 +22,7 @@ std::size_t AnimationSystem::count() const {
       std::count_if(items_.begin(), items_.end(), [](Animated* item) { return item; }));
 }
 
-void AnimationSystem::Update(float deltaTime) {
+void AnimationSystem::Update(float deltaTime, const EngineSide&) {
   Sweep();
   // Animations may enable or disable others: walk what was there at the start.
   const std::size_t count = items_.size();

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class Animated;
 
 /// Advances every enabled animation and animator once per frame, after the
@@ -18,7 +20,7 @@ class AnimationSystem {
   std::size_t count() const;
 
   // The frame
-  void Update(float deltaTime);
+  void Update(float deltaTime, const EngineSide&);
 
  private:
   void Sweep();

@@ -90,7 +90,7 @@ bool TweenSystem::IsRunning(TweenHandle handle) const {
   return found != tweens_.end() && found->second.id == handle.id_ && found->second.transform;
 }
 
-void TweenSystem::Update(float deltaTime) {
+void TweenSystem::Update(float deltaTime, const EngineSide&) {
   for (auto& [key, tween] : tweens_) {
     Transform* transform = tween.transform.Get();
     if (!transform) {

@@ -13,6 +13,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 /// Names one started tween; it reads as not running once the tween ends,
 /// is replaced or killed. A default handle names nothing.
 class TweenHandle {
@@ -66,7 +68,7 @@ class TweenSystem {
   std::size_t runningCount() const { return tweens_.size(); }
 
   /// The frame's tween step: advances every tween by the scaled delta.
-  void Update(float deltaTime);
+  void Update(float deltaTime, const EngineSide&);
 
   /// The ease-out curve: 0 at 0, 1 at 1, slope 3 at the start and 0 at the end.
   static float EaseOut(float t);

@@ -50,7 +50,7 @@ StereoGain Spatialize(const AudioSource& source, const AudioListener* listener) 
 
 // Frame
 
-void AudioMixer::Mix(double realSeconds) {
+void AudioMixer::Mix(double realSeconds, const EngineSide&) {
   const double elapsed = std::isfinite(realSeconds) ? std::max(0.0, realSeconds) : 0;
   std::lock_guard lock(mutex_);
   std::erase_if(voices_, [&](Voice& voice) {

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class AudioClip;
 class AudioListener;
 class AudioSource;
@@ -50,7 +52,7 @@ class AudioMixer {
 
   // Frame
   /// Advances playback by that much real time; voices started this frame begin from now.
-  void Mix(double realSeconds);
+  void Mix(double realSeconds, const EngineSide&);
 
   // Device
   /// Fills `frames` interleaved stereo frames at that rate with the voices,

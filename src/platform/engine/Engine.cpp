@@ -1,8 +1,13 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/base/TriangleSoup.h"
+#include "platform/internal/EngineSide.h"
 
 namespace platform {
+
+namespace {
+constexpr EngineSide kSide;
+}
 
 Engine::Engine(EngineSettings settings)
     : World(std::move(settings.scenes), settings.seed),
@@ -50,7 +55,7 @@ void Engine::ProvideServices() {
 //  9. End of frame: removals asked for now, end-of-frame routine waits, then memory.
 void Engine::RunFrame(double realDelta) {
   BeginFrame();
-  time().BeginFrame(realDelta);
+  time().BeginFrame(realDelta, kSide);
   RunStarts();
   RunPhysicsSteps();
   SampleInput();
@@ -62,33 +67,33 @@ void Engine::RunFrame(double realDelta) {
 }
 
 void Engine::RunPhysicsSteps() {
-  while (time().TakeFixedStep()) {
-    time().SetInFixedStep(true);
+  while (time().TakeFixedStep(kSide)) {
+    time().SetInFixedStep(true, kSide);
     RunFixedUpdate();
-    physics_.Step(time().fixedDeltaTime());
-    physics_.DispatchTriggers();
-    time().SetInFixedStep(false);
+    physics_.Step(time().fixedDeltaTime(), kSide);
+    physics_.DispatchTriggers(kSide);
+    time().SetInFixedStep(false, kSide);
   }
 }
 
 void Engine::SampleInput() {
-  input_.Sample(time());
-  eventSystem_.Update();
+  input_.Sample(time(), kSide);
+  eventSystem_.Update(kSide);
 }
 
 void Engine::RunFrameWork() {
-  navigation_.Update(time().deltaTime());
+  navigation_.Update(time().deltaTime(), kSide);
   RunUpdate();
-  tweens_.Update(time().deltaTime());
-  animations_.Update(time().deltaTime());
+  tweens_.Update(time().deltaTime(), kSide);
+  animations_.Update(time().deltaTime(), kSide);
 }
 
 void Engine::Draw() {
-  overlay_.BeginFrame();
+  overlay_.BeginFrame(kSide);
   RunGui();
-  overlay_.EndFrame();
+  overlay_.EndFrame(kSide);
   if (presenter_) presenter_->Present(presentFrame());
-  audio_.Mix(time().unscaledDeltaTime());
+  audio_.Mix(time().unscaledDeltaTime(), kSide);
 }
 
 void Engine::SceneActivated() {

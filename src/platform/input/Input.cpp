@@ -46,7 +46,7 @@ const Touch* Input::GetTouch(int index) const {
   return nullptr;
 }
 
-void Input::Sample(const Time& time) {
+void Input::Sample(const Time& time, const EngineSide&) {
   for (std::size_t i = 0; i < feeders_.size(); ++i) feeders_[i](*this, time);
   frameMotion_ = std::exchange(pendingMotion_, {});
   for (auto& [name, value] : std::exchange(pendingAxes_, {})) heldAxes_[name] = value;

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class Time;
 
 /// Named axes and buttons ("Mouse X", "Horizontal", "Fire1", ...), keys,
@@ -77,7 +79,7 @@ class Input {
   /// The frame's input step: polls the feeders, then makes what arrived the
   /// state of this frame. A press and a release that arrive between two
   /// frames read as down on one frame and up on the next, never lost.
-  void Sample(const Time& time);
+  void Sample(const Time& time, const EngineSide&);
 
  private:
   enum class Kind { Button, Key };

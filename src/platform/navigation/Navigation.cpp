@@ -254,7 +254,7 @@ Navigation::Navigation() : impl_(std::make_unique<Impl>()) {
 }
 Navigation::~Navigation() = default;
 
-void Navigation::Update(float deltaTime) {
+void Navigation::Update(float deltaTime, const EngineSide&) {
   dtCrowd* crowd = impl_->crowd.get();
   if (!crowd || !(deltaTime > 0)) return;
   for (NavMeshAgent* agent : impl_->agents) {

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class NavMeshAgent;
 
 /// Navigation meshes on Recast / Detour and the crowd of agents on them.
@@ -32,7 +34,7 @@ class Navigation {
 
   // Frame
   /// Moves the agents by one frame of scaled time; nothing moves at 0.
-  void Update(float deltaTime);
+  void Update(float deltaTime, const EngineSide&);
 
   // Meshes
   /// Makes the mesh of these triangles the live one, from the cache when it

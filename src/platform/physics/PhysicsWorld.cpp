@@ -759,7 +759,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
   return hits;
 }
 
-void PhysicsWorld::Step(float seconds) {
+void PhysicsWorld::Step(float seconds, const EngineSide&) {
   Impl& impl = *impl_;
   std::vector<Collider*> rebuilds;
   for (std::size_t i = 0; i < impl.entries.size(); ++i) {
@@ -778,7 +778,7 @@ void PhysicsWorld::Step(float seconds) {
   impl.FindTriggerContacts();
 }
 
-void PhysicsWorld::DispatchTriggers() {
+void PhysicsWorld::DispatchTriggers(const EngineSide&) {
   // A hook may remove or disable either side; that blanks its pending reports.
   std::vector<TriggerEvent>& events = impl_->events;
   for (std::size_t i = 0; i < events.size(); ++i) {

@@ -14,6 +14,8 @@ class btDiscreteDynamicsWorld;
 
 namespace platform {
 
+struct EngineSide;
+
 class CharacterController;
 class Collider;
 class TriggerSink;
@@ -62,9 +64,9 @@ class PhysicsWorld {
 
   // Steps
   /// One world step of exactly `seconds`, without sub-steps.
-  void Step(float seconds);
+  void Step(float seconds, const EngineSide&);
   /// Trigger enter and leave of the last step, to the hooks of both objects.
-  void DispatchTriggers();
+  void DispatchTriggers(const EngineSide&);
 
   // Geometry
   /// World-space triangles of every enabled solid collider that no dynamic body moves,

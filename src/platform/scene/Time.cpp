@@ -30,7 +30,7 @@ void Time::SetFixedDeltaTime(float step) {
   fixedDeltaTime_ = std::max(step, kMinimumFixedDeltaTime);
 }
 
-void Time::BeginFrame(double realDelta) {
+void Time::BeginFrame(double realDelta, const EngineSide&) {
   realDelta = std::max(realDelta, 0.0);
   unscaledDeltaTime_ = static_cast<float>(realDelta);
   deltaTime_ = std::min(static_cast<float>(realDelta), kMaximumDeltaTime) * timeScale_;
@@ -40,7 +40,7 @@ void Time::BeginFrame(double realDelta) {
   ++frameCount_;
 }
 
-bool Time::TakeFixedStep() {
+bool Time::TakeFixedStep(const EngineSide&) {
   const double step = fixedDeltaTime_;
   if (fixedAccumulator_ < step * (1.0 - kStepSlack)) return false;
   fixedAccumulator_ = std::max(fixedAccumulator_ - step, 0.0);

@@ -4,6 +4,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 /// The engine's clock values. Accumulators are doubles so that hours of play
 /// do not drift; the values the game reads are floats.
 ///
@@ -37,11 +39,11 @@ class Time {
   double realtimeAsDouble() const { return realTime_; }
   std::int64_t frameCount() const { return frameCount_; }
 
-  // Engine side.
-  void BeginFrame(double realDelta);
+  // Engine side: the frame's calls, which need the pass of platform/internal/EngineSide.h.
+  void BeginFrame(double realDelta, const EngineSide&);
   /// Takes one fixed step out of the accumulated game time when a whole one is there.
-  bool TakeFixedStep();
-  void SetInFixedStep(bool inStep) { inFixedStep_ = inStep; }
+  bool TakeFixedStep(const EngineSide&);
+  void SetInFixedStep(bool inStep, const EngineSide&) { inFixedStep_ = inStep; }
 
  private:
   float timeScale_ = 1.0f;

@@ -60,7 +60,7 @@ EventSystem::EventSystem(const Input& input) : input_(input) {
 
 // Frame
 
-void EventSystem::Update() {
+void EventSystem::Update(const EngineSide&) {
   if (input_.touchCount() > 0) {
     RouteTouches();
   } else {

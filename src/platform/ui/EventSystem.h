@@ -7,6 +7,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class Canvas;
 class Input;
 class GameObject;
@@ -41,7 +43,7 @@ class EventSystem {
 
   // The frame
   /// The input step: presses, drags and releases of this frame's input.
-  void Update();
+  void Update(const EngineSide&);
 
   // Queries
   /// True while a pressing pointer (mouse button 0 down, held or released this

@@ -22,7 +22,7 @@ int Overlay::screenHeight() const {
   return screen_.height();
 }
 
-void Overlay::BeginFrame() {
+void Overlay::BeginFrame(const EngineSide&) {
   commands_.clear();
   inPass_ = true;
   misuseLogged_ = false;

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+struct EngineSide;
+
 class Screen;
 
 /// One label the overlay was asked to draw this frame.
@@ -41,9 +43,9 @@ class Overlay {
 
   // The frame
   /// Starts the OnGUI pass: the previous frame's labels go.
-  void BeginFrame();
+  void BeginFrame(const EngineSide&);
   /// Ends the OnGUI pass; the labels stay for drawing.
-  void EndFrame() { inPass_ = false; }
+  void EndFrame(const EngineSide&) { inPass_ = false; }
 
  private:
   const Screen& screen_;
