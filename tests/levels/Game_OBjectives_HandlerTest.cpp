@@ -7,7 +7,7 @@
 #include "core/ProgressKeys.h"
 #include "platform/Image.h"
 #include "platform/LogCapture.h"
-#include "support/LevelFixture.h"
+#include "game_support/LevelFixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
 #include "platform/LogCapture.h"
-#include "support/LevelFixture.h"
+#include "game_support/LevelFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/GlobalScripts.h"
 #include "platform/LogCapture.h"
-#include "support/LevelFixture.h"
+#include "game_support/LevelFixture.h"
 
 namespace {
 

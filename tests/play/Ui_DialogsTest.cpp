@@ -17,7 +17,7 @@
 #include "platform/Canvas.h"
 #include "platform/LogCapture.h"
 #include "platform/Random.h"
-#include "support/LevelFixture.h"
+#include "game_support/LevelFixture.h"
 
 namespace {
 
