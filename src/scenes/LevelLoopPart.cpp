@@ -38,8 +38,7 @@ void BuildInterface(Scene& scene, LevelLoopPart& part) {
   canvas.AddComponent<platform::Canvas>();
   part.canvas = &canvas;
   part.controls = &Child(scene, "GameControls", canvas);
-  part.mobileControls =
-      &Child(scene, "MobileControls", canvas).AddComponent<platform::Canvas>();
+  part.mobileControls = &Child(scene, "MobileControls", canvas).AddComponent<platform::Canvas>();
   part.pauseBtn = &Child(scene, "PauseBtn", canvas);
   part.managerPauseBtn = &Child(scene, "ManagerPauseBtn", canvas, false);
   part.playButton = &Child(scene, "PlayButton", canvas, false);
@@ -130,8 +129,7 @@ play::Ui_Manager& BuildManager(Scene& scene, GameObject& managers, const LevelLo
 
 }  // namespace
 
-LevelLoopPart BuildLevelLoopPart(Scene& scene, std::span<const LevelPlace> levels,
-                                 int gunModels) {
+LevelLoopPart BuildLevelLoopPart(Scene& scene, std::span<const LevelPlace> levels, int gunModels) {
   LevelLoopPart part;
   BuildMainCamera(scene);
   BuildInterface(scene, part);

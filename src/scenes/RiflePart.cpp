@@ -60,8 +60,8 @@ platform::Transform& BuildRifle(Scene& scene, const RifleSettings& settings, Rif
   part.audio = &part.rifle->AddComponent<platform::AudioSource>();
   platform::Transform& shellSpawn =
       scene.CreateObject("ShellSpawn", &part.rifle->transform()).transform();
-  part.gun = settings.addGun ? &settings.addGun(*part.rifle)
-                             : &part.rifle->AddComponent<weapon::Gun>();
+  part.gun =
+      settings.addGun ? &settings.addGun(*part.rifle) : &part.rifle->AddComponent<weapon::Gun>();
   return shellSpawn;
 }
 

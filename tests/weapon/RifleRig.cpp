@@ -24,7 +24,8 @@ RifleRig::RifleRig(testing_support::TestEngine& engineUnderTest,
                    bool withTimeManager)
     : RiflePart(scenes::BuildRiflePart(engineUnderTest->activeScene(),
                                        Settings(addGun, withTimeManager))),
-      test(engineUnderTest) {}
+      test(engineUnderTest) {
+}
 
 int RifleRig::Count(std::string_view name) const {
   int count = 0;
