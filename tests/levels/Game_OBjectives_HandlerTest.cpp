@@ -5,9 +5,9 @@
 
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
+#include "game_support/LevelFixture.h"
 #include "platform/base/LogCapture.h"
 #include "platform/ui/Image.h"
-#include "support/LevelFixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
+#include "game_support/LevelFixture.h"
 #include "platform/base/LogCapture.h"
-#include "support/LevelFixture.h"
 
 namespace {
 

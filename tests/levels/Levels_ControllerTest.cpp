@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/GlobalScripts.h"
+#include "game_support/LevelFixture.h"
 #include "platform/base/LogCapture.h"
-#include "support/LevelFixture.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "armoury/Guns_Selection.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
+#include "game_support/LevelFixture.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/LogCapture.h"
 #include "platform/base/Random.h"
 #include "platform/ui/Canvas.h"
-#include "support/LevelFixture.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "support/TestEngine.h"
 
-#include "support/GameStatics.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -17,7 +15,6 @@ std::filesystem::path MakeTempFolder() {
 }
 
 TestEngine::TestEngine(platform::SceneList scenes, std::uint32_t seed) : folder_(MakeTempFolder()) {
-  ResetGameStatics();
   platform::EngineSettings settings;
   settings.scenes = std::move(scenes);
   settings.dataFolder = folder_;

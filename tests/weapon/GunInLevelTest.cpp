@@ -2,7 +2,7 @@
 
 #include "RifleRig.h"
 #include "platform/engine/Engine.h"
-#include "support/LevelFixture.h"
+#include "game_support/LevelFixture.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ using weapon_test::RifleRig;
 // scene places them: the panels that stop time switch both off.
 struct RifleInLevel {
   LevelFixture level{0};
-  RifleRig rig{level.test};
-  core::TimeManager& timeManager = rig.AddTimeManager();
+  RifleRig rig{level.test, {}, RifleRig::kWithTimeManager};
+  core::TimeManager& timeManager = *rig.timeManager;
 
   RifleInLevel() {
     platform::Transform& controls = level.Object("GameControls").transform();

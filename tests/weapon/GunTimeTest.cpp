@@ -14,7 +14,7 @@ using weapon_test::RifleRig;
 // order can put the recovery before the rifle's restore.
 class GunTimeTest : public testing::Test {
  protected:
-  GunTimeTest() : rig(test), timeManager(rig.AddTimeManager()) {}
+  GunTimeTest() : rig(test, {}, RifleRig::kWithTimeManager), timeManager(*rig.timeManager) {}
   void SetUp() override { test.RealSeconds(0.5); }
 
   float Scale() { return test->time().timeScale(); }

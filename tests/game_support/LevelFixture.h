@@ -13,7 +13,7 @@
 
 namespace testing_support {
 
-/// A gameplay scene of four levels, wired as the game's scene wires the level
+/// A gameplay scene of four levels on the game's level loop part: the level
 /// flow controller, the dialogs, the level setup and the objectives tracker.
 ///
 /// Objectives (enemy objects are named "Enemy<level><letter>", inactive until

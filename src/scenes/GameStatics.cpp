@@ -1,0 +1,21 @@
+#include "scenes/GameStatics.h"
+
+#include "armoury/ArmouryStatics.h"
+#include "bulletcam/BulletcamStatics.h"
+#include "core/CoreStatics.h"
+#include "levels/LevelsStatics.h"
+#include "play/PlayStatics.h"
+#include "weapon/WeaponStatics.h"
+
+namespace scenes {
+
+void ResetGameStatics() {
+  core::ResetStatics();
+  bulletcam::ResetStatics();
+  armoury::ResetStatics();
+  levels::ResetStatics();
+  play::ResetStatics();
+  weapon::ResetStatics();
+}
+
+}  // namespace scenes

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "armoury/Guns_Selection.h"
+#include "bulletcam/follow.h"
+#include "core/GlobalScripts.h"
+#include "levels/Game_OBjectives_Handler.h"
+#include "levels/LevelManger.h"
+#include "levels/Levels_Controller.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/Scene.h"
+#include "play/Ui_Dialogs.h"
+#include "play/Ui_Manager.h"
+#include "scenes/GameStatics.h"
+#include "scenes/LevelLoopPart.h"
+#include "scenes/RiflePart.h"
+#include "support/TestEngine.h"
+#include "weapon/Gun.h"
+
+namespace {
+
+// Live components for the singletons to point at.
+struct Live {
+  explicit Live(platform::Scene& scene)
+      : rifle(scenes::BuildRiflePart(scene)),
+        loop(scenes::BuildLevelLoopPart(scene, {}, 0)),
+        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()) {}
+
+  scenes::RiflePart rifle;
+  scenes::LevelLoopPart loop;
+  levels::LevelManger& stages;
+};
+
+// One process-wide game value: named Class::member as declared, set away
+// from its default, and read back.
+struct GameStatic {
+  std::string_view name;
+  void (*set)(const Live&);
+  bool (*atDefault)();
+};
+
+const std::array<GameStatic, 14> kStatics{{
+    {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
+     [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
+    {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
+     [] { return !bulletcam::follow::followChk; }},
+    {"Guns_Selection::g_no", [](const Live&) { armoury::Guns_Selection::g_no = 3; },
+     [] { return armoury::Guns_Selection::g_no == 0; }},
+    {"Game_OBjectives_Handler::instance",
+     [](const Live& live) { levels::Game_OBjectives_Handler::instance = live.loop.objectives; },
+     [] { return !levels::Game_OBjectives_Handler::instance; }},
+    {"Levels_Controller::instance",
+     [](const Live& live) { levels::Levels_Controller::instance = live.loop.setup; },
+     [] { return !levels::Levels_Controller::instance; }},
+    {"LevelManger::Inatance", [](const Live& live) { levels::LevelManger::Inatance = live.stages; },
+     [] { return !levels::LevelManger::Inatance; }},
+    {"Ui_Manager::instance",
+     [](const Live& live) { play::Ui_Manager::instance = live.loop.manager; },
+     [] { return !play::Ui_Manager::instance; }},
+    {"Ui_Dialogs::instance",
+     [](const Live& live) { play::Ui_Dialogs::instance = live.loop.dialogs; },
+     [] { return !play::Ui_Dialogs::instance; }},
+    {"Ui_Dialogs::rateUsFlag", [](const Live&) { play::Ui_Dialogs::rateUsFlag = true; },
+     [] { return !play::Ui_Dialogs::rateUsFlag; }},
+    {"Ui_Dialogs::isGameOver", [](const Live&) { play::Ui_Dialogs::isGameOver = true; },
+     [] { return !play::Ui_Dialogs::isGameOver; }},
+    {"Ui_Dialogs::ads", [](const Live&) { play::Ui_Dialogs::ads = true; },
+     [] { return !play::Ui_Dialogs::ads; }},
+    {"Ui_Dialogs::kill", [](const Live&) { play::Ui_Dialogs::kill = 4; },
+     [] { return play::Ui_Dialogs::kill == 0; }},
+    {"Gun::instance", [](const Live& live) { weapon::Gun::instance = live.rifle.gun; },
+     [] { return !weapon::Gun::instance; }},
+    {"Gun::camDetachChk", [](const Live&) { weapon::Gun::camDetachChk = true; },
+     [] { return !weapon::Gun::camDetachChk; }},
+}};
+
+TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
+  testing_support::TestEngine test;
+  const Live live(test->activeScene());
+  for (const GameStatic& value : kStatics) {
+    value.set(live);
+    EXPECT_FALSE(value.atDefault()) << value.name << " could not be set";
+  }
+  scenes::ResetGameStatics();
+  for (const GameStatic& value : kStatics) EXPECT_TRUE(value.atDefault()) << value.name;
+}
+
+// A static data member or static variable that is not constant, as "File::name":
+// one class per file, so the file names the class.
+std::set<std::string> DeclaredStatics(const std::filesystem::path& source) {
+  static const std::regex declaration(
+      R"(^\s*static\s+(?:inline\s+)?(?!constexpr\b|const\b)[^(=;{]*?(\w+)\s*(?:=|\{|;))");
+  std::set<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source)) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    if (std::filesystem::relative(path, source).begin()->string() == "platform") continue;
+    std::ifstream file(path);
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+      if (std::regex_search(line, match, declaration)) {
+        found.insert(path.stem().string() + "::" + match[1].str());
+      }
+    }
+  }
+  return found;
+}
+
+TEST(GameStaticsTest, EveryStaticTheGameDeclaresIsInTheResetTable) {
+  std::set<std::string> table;
+  for (const GameStatic& value : kStatics) table.emplace(value.name);
+  EXPECT_EQ(DeclaredStatics(SNIPER_SOURCE_DIR), table)
+      << "a static the game declares needs its folder's ResetStatics and a row here";
+}
+
+}  // namespace
