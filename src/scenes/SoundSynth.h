@@ -9,9 +9,9 @@ class AudioClip;
 
 namespace scenes {
 
-/// Makes the game's sounds from seeded noise, filtered noise, decaying tones
-/// and envelopes, so the game ships without recorded audio. Every clip is
-/// 44,100 Hz mono, peaks at 0.9, and comes out the same on every call.
+/// The game's sounds, built from the engine's tones, noise bursts and clicks, so
+/// the game ships without recorded audio. Every clip is 44,100 Hz mono, peaks at
+/// 0.9, and comes out the same on every call.
 class SoundSynth {
  public:
   static constexpr int kSampleRate = 44100;

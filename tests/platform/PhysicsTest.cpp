@@ -63,6 +63,35 @@ TEST_F(PhysicsTest, EachForceModeChangesTheVelocityByItsRule) {
   }
 }
 
+TEST_F(PhysicsTest, EachForceModeChangesTheSpinByItsRule) {
+  // The spin about y after one step of 10 in `mode` on a ball of `mass` kg; it stays a step later.
+  auto spin = [](ForceMode mode, float mass) {
+    testing_support::TestEngine fresh;
+    platform::GameObject& object = fresh->CreateObject("Ball");
+    object.AddComponent<platform::SphereCollider>();
+    Rigidbody& body = object.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetAngularDrag(0);
+    body.SetMass(mass);
+    body.AddTorque({0, 10, 0}, mode);
+    fresh->physics().Step(kStep, platform::EngineSide{});
+    const Vector3 after = body.angularVelocity();
+    fresh->physics().Step(kStep, platform::EngineSide{});
+    ExpectNear(body.angularVelocity(), after, 1e-4f);
+    ExpectNear(body.velocity(), {0, 0, 0});
+    EXPECT_EQ(after.x, 0);
+    EXPECT_EQ(after.z, 0);
+    return after.y;
+  };
+  EXPECT_NEAR(spin(ForceMode::VelocityChange, 2), 10, 1e-4f);
+  EXPECT_NEAR(spin(ForceMode::Acceleration, 2), 10 * kStep, 1e-4f);
+  const float impulse = spin(ForceMode::Impulse, 2);
+  EXPECT_GT(impulse, 0);
+  EXPECT_NEAR(spin(ForceMode::Impulse, 4), impulse / 2, 1e-3f) << "an impulse turns by the inertia";
+  EXPECT_NEAR(spin(ForceMode::Force, 2), impulse * kStep, 1e-4f)
+      << "a torque is an impulse per second";
+}
+
 TEST_F(PhysicsTest, TorqueAndDragTurnAndSlowABody) {
   Rigidbody& body = Body("Body", {0, 0, 0}, false);
   body.SetAngularDrag(0);

@@ -6,23 +6,15 @@
 
 #include "platform/audio/AudioClip.h"
 #include "scenes/SoundSynth.h"
+#include "support/RmsFrequency.h"
 
 namespace {
 
 using platform::AudioClip;
 using scenes::SoundSynth;
 
-// The root-mean-square frequency, from the energy of the first difference:
-// for a sine of f Hz it is close to f, and it rises with a sound's brightness.
 double RmsFrequency(const AudioClip& clip) {
-  const std::vector<float>& s = clip.samples();
-  double energy = 0;
-  double slope = 0;
-  for (std::size_t i = 1; i < s.size(); ++i) {
-    energy += s[i] * s[i];
-    slope += (s[i] - s[i - 1]) * (s[i] - s[i - 1]);
-  }
-  return std::sqrt(slope / energy) * clip.sampleRate() / (2 * M_PI);
+  return testing_support::RmsFrequency(clip.samples(), clip.sampleRate());
 }
 
 // Energy in consecutive windows of `seconds`.

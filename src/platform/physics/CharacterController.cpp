@@ -5,7 +5,6 @@
 
 #include "platform/base/LayerMask.h"
 #include "platform/base/Log.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/scene/World.h"
@@ -28,23 +27,8 @@ CollisionFlags& operator|=(CollisionFlags& flags, CollisionFlags added) {
 
 }  // namespace
 
-void CharacterController::SetCenter(Vector3 center) {
-  center_ = center;
-  ShapeChanged();
-}
-
-void CharacterController::SetRadius(float radius) {
-  radius_ = radius;
-  ShapeChanged();
-}
-
-void CharacterController::SetHeight(float height) {
-  height_ = height;
-  ShapeChanged();
-}
-
 ColliderShape CharacterController::shape() const {
-  return ScaledCapsule(radius_, height_, 1, transform().lossyScale());
+  return ScaledShape(1);
 }
 
 CollisionFlags CharacterController::Move(Vector3 motion) {

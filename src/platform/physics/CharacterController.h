@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/physics/Collider.h"
+#include "platform/physics/CapsuleColliderBase.h"
 
 namespace platform {
 
@@ -17,15 +17,9 @@ enum CollisionFlags : std::uint8_t {
 /// An upright capsule that game code walks with Move: it slides along walls,
 /// climbs steps up to `stepOffset`, and stands `skinWidth` clear of whatever it
 /// touches. The simulation never moves it; rigid bodies bump into it.
-class CharacterController : public Cloneable<CharacterController, Collider> {
+class CharacterController : public Cloneable<CharacterController, CapsuleColliderBase> {
  public:
-  // Settings
-  Vector3 center() const { return center_; }
-  void SetCenter(Vector3 center);
-  float radius() const { return radius_; }
-  void SetRadius(float radius);
-  float height() const { return height_; }
-  void SetHeight(float height);
+  // Settings; the capsule's centre, radius and height are the base's
   float stepOffset() const { return stepOffset_; }
   void SetStepOffset(float stepOffset) { stepOffset_ = stepOffset < 0 ? 0 : stepOffset; }
   /// Degrees: steeper surfaces are walls.
@@ -46,16 +40,12 @@ class CharacterController : public Cloneable<CharacterController, Collider> {
   ColliderShape shape() const override;
 
  private:
-  Vector3 localCenter() const override { return center_; }
   CollisionFlags Travel(Vector3& position, Vector3 motion, float climb, Vector3& ground) const;
   /// The ray from the centre, which never hits this capsule, finds walkable ground below.
   bool OnLevelGround(Vector3 position) const;
   void Slide(Vector3& position, Vector3 motion, CollisionFlags& flags) const;
   bool Advance(Vector3& position, Vector3 motion, float& moved, Vector3& normal) const;
 
-  Vector3 center_ = Vector3::Zero();
-  float radius_ = 0.5f;
-  float height_ = 2.0f;
   float stepOffset_ = 0.3f;
   float slopeLimit_ = 45.0f;
   float skinWidth_ = 0.08f;

@@ -554,13 +554,15 @@ void PhysicsWorld::Impl::PushBody(PhysicsEntry& entry, float seconds) {
     body.setAngularVelocity(ToBullet(settings.angularVelocity_));
     body.activate();
   }
-  const btVector3 force = ToBullet(pending.force + pending.acceleration * settings.mass());
-  const btVector3 torque = ToBullet(pending.torque) + body.getInvInertiaTensorWorld().inverse() *
-                                                          ToBullet(pending.angularAcceleration);
-  const btVector3 impulse = ToBullet(pending.impulse);
-  const btVector3 angularImpulse = ToBullet(pending.angularImpulse);
-  const btVector3 change = ToBullet(pending.velocityChange);
-  const btVector3 angularChange = ToBullet(pending.angularVelocityChange);
+  const Rigidbody::Pushes& linear = pending.linear;
+  const Rigidbody::Pushes& angular = pending.angular;
+  const btVector3 force = ToBullet(linear.force + linear.acceleration * settings.mass());
+  const btVector3 torque = ToBullet(angular.force) + body.getInvInertiaTensorWorld().inverse() *
+                                                         ToBullet(angular.acceleration);
+  const btVector3 impulse = ToBullet(linear.impulse);
+  const btVector3 angularImpulse = ToBullet(angular.impulse);
+  const btVector3 change = ToBullet(linear.velocityChange);
+  const btVector3 angularChange = ToBullet(angular.velocityChange);
   if (!force.isZero() || !torque.isZero() || !impulse.isZero() || !angularImpulse.isZero() ||
       !change.isZero() || !angularChange.isZero()) {
     body.applyCentralForce(force);

@@ -46,35 +46,26 @@ void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-  switch (mode) {
-    case ForceMode::Force:
-      pending_.force += force;
-      break;
-    case ForceMode::Acceleration:
-      pending_.acceleration += force;
-      break;
-    case ForceMode::Impulse:
-      pending_.impulse += force;
-      break;
-    case ForceMode::VelocityChange:
-      pending_.velocityChange += force;
-      break;
-  }
+  pending_.linear.Add(force, mode);
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+  pending_.angular.Add(torque, mode);
+}
+
+void Rigidbody::Pushes::Add(Vector3 amount, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force:
-      pending_.torque += torque;
+      force += amount;
       break;
     case ForceMode::Acceleration:
-      pending_.angularAcceleration += torque;
+      acceleration += amount;
       break;
     case ForceMode::Impulse:
-      pending_.angularImpulse += torque;
+      impulse += amount;
       break;
     case ForceMode::VelocityChange:
-      pending_.angularVelocityChange += torque;
+      velocityChange += amount;
       break;
   }
 }

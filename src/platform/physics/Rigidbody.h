@@ -49,12 +49,17 @@ class Rigidbody : public Cloneable<Rigidbody> {
  private:
   friend class PhysicsWorld;
 
+  // Pushes of one kind, linear or angular, summed by how they are read.
+  struct Pushes {
+    Vector3 force, acceleration, impulse, velocityChange;
+    void Add(Vector3 amount, ForceMode mode);
+  };
   // What game code asked for since the last step, for the world to apply.
   struct Pending {
     bool settings = false;
     bool velocity = false;
-    Vector3 force, acceleration, impulse, velocityChange;
-    Vector3 torque, angularAcceleration, angularImpulse, angularVelocityChange;
+    Pushes linear;
+    Pushes angular;
   };
 
   void OnEnable() override;
