@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/GameWindowParts.h"
@@ -39,6 +40,16 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return width >= kMinWindowSide && width <= kMaxWindowSide && height >= kMinWindowSide &&
          height <= kMaxWindowSide;
 }
+
+// CLI11's range checks let NaN through, and infinity would lift every limit.
+const CLI::Validator kFinite(
+    [](std::string& text) {
+      double number = 0;
+      return CLI::detail::lexical_cast(text, number) && std::isfinite(number)
+                 ? std::string()
+                 : "'" + text + "' is not a finite number";
+    },
+    "FINITE");
 
 }  // namespace
 
@@ -83,10 +94,10 @@ int main(int argc, char** argv) {
 
   cli.add_option("--seconds", options.seconds,
                  "Headless: stop after this many seconds of simulated time")
-      ->check(CLI::PositiveNumber);
+      ->check(kFinite & CLI::PositiveNumber);
   cli.add_option("--frame-time", options.frameSeconds,
                  "Headless: simulated seconds per frame (1/60)")
-      ->check(CLI::Range(0.0001, 1.0));
+      ->check(kFinite & CLI::Range(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
                  "Headless: input script to play (see the README's \"Input scripts\")");
   CLI11_PARSE(cli, argc, argv);

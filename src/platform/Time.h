@@ -38,6 +38,7 @@ class Time {
   std::int64_t frameCount() const { return frameCount_; }
 
   // Engine side.
+  /// A negative or non-finite real delta counts as 0, logged once.
   void BeginFrame(double realDelta);
   /// Takes one fixed step out of the accumulated game time when a whole one is there.
   bool TakeFixedStep();
@@ -53,6 +54,7 @@ class Time {
   double fixedAccumulator_ = 0;
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool badDeltaLogged_ = false;
 };
 
 }  // namespace platform
