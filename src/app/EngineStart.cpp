@@ -38,4 +38,13 @@ platform::EngineSettings EngineStart::Settings(
   return settings;
 }
 
+bool EngineStart::HoldsDataFolder(platform::Engine& engine) {
+  if (!engine.settings().heldElsewhere()) return true;
+  platform::Log::Write(fmt::format(
+      "Another game is already using the data folder {}: close it, or give this one another "
+      "--data-dir",
+      engine.settings().folder().string()));
+  return false;
+}
+
 }  // namespace app

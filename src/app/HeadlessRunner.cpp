@@ -37,6 +37,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   if (!script) return 2;
   platform::Engine engine(EngineStart::Settings(std::move(scenes), options.seed, options.dataFolder,
                                                 options.streamingAssetsFolder));
+  if (!EngineStart::HoldsDataFolder(engine)) return EngineStart::kDataFolderInUse;
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
     engine.input().AddFeeder(

@@ -25,7 +25,8 @@ struct HeadlessOptions {
 class HeadlessRunner {
  public:
   /// Returns the process exit code: 0 for a normal end, 2 for a bad scene or
-  /// an input script that does not parse (its faults are logged).
+  /// an input script that does not parse (its faults are logged),
+  /// EngineStart::kDataFolderInUse when another game holds the data folder.
   static int Run(const HeadlessOptions& options, platform::SceneList scenes);
 };
 

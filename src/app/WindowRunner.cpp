@@ -110,13 +110,15 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
                       const WindowParts& parts) {
   const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
   if (!start) return kBadStart;
+  // Before the window, so that a game that may not start shows none.
+  auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
+      std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
+  if (!EngineStart::HoldsDataFolder(*engine)) return EngineStart::kDataFolderInUse;
   std::unique_ptr<platform::Window> window = OpenWindow(options);
   if (!window) return kNoWindow;
   platform::Log::Write(fmt::format("Window {}x{}, GL {}", window->drawableSize().width,
                                    window->drawableSize().height, window->glVersion()));
 
-  auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
-      std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
   engine->urlOpener().SetRecordOnly(false);
   engine->screen().SetSize(window->drawableSize().width, window->drawableSize().height);
   std::unique_ptr<platform::Presenter> presenter = MakePresenter(parts, *window);

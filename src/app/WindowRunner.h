@@ -58,7 +58,8 @@ class WindowRunner {
   static constexpr int kNoWindow = 3;
 
   /// Returns the process exit code: 0 for a normal end, kBadStart for a scene
-  /// not in the build list, kNoWindow (with the reason logged).
+  /// not in the build list, kNoWindow (with the reason logged),
+  /// EngineStart::kDataFolderInUse when another game holds the data folder.
   static int Run(const WindowOptions& options, platform::SceneList scenes,
                  const WindowParts& parts = {});
 };
