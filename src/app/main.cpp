@@ -1,4 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -51,9 +54,19 @@ const CLI::Validator kFinite(
     },
     "FINITE");
 
+// A log nobody reads any more (`| head -c1`) must not kill the game, and a closed
+// standard stream must not be handed to the next file opened, a save among them.
+void GuardStandardStreams() {
+  signal(SIGPIPE, SIG_IGN);
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0) open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  GuardStandardStreams();
   CLI::App cli{"Sniper: a first-person sniper game"};
   bool headless = false;
   app::HeadlessOptions options;

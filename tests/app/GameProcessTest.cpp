@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <string.h>
 
 #include "SniperProcess.h"
 #include "support/TestEngine.h"
@@ -28,6 +30,40 @@ TEST_F(GameProcessTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
                                     folder_.string()));
   EXPECT_THAT(second.out, testing::Not(HasSubstr("Range open")));
   EXPECT_THAT(second.out, testing::Not(HasSubstr("settings:"))) << "one line, from the game";
+}
+
+class StopSignalTest : public GameProcessTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
+  // The run is far faster than the test; its log holds it still instead. The pipe
+  // fits the first two lines, so the game waits on its third, inside the run.
+  const std::string start = "Playing headless: --headless given\nRange open\n";
+  SniperProcess game({"--headless", "--data-dir", folder_.string()}, {},
+                     SniperProcess::Stdout::NearlyFullPipe, start.size());
+  ASSERT_TRUE(game.WaitForFullPipe());
+  game.Signal(GetParam());
+  const SniperProcess::Outcome outcome = game.Wait();
+  EXPECT_EQ(outcome.exitCode, 128 + GetParam());
+  EXPECT_THAT(outcome.out, testing::StartsWith(start));
+  EXPECT_THAT(outcome.out, HasSubstr(std::string("Quitting on SIG") + sigabbrev_np(GetParam())));
+  EXPECT_THAT(outcome.out, testing::EndsWith(" s\n"));
+  EXPECT_THAT(outcome.out, HasSubstr("\nHeadless run ended after "));
+  EXPECT_THAT(outcome.out, testing::Not(HasSubstr("Range cleared"))) << "it ran to the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(IntAndTerm, StopSignalTest, testing::Values(SIGINT, SIGTERM));
+
+TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
+  for (const SniperProcess::Stdout kind :
+       {SniperProcess::Stdout::BrokenPipe, SniperProcess::Stdout::Closed}) {
+    const SniperProcess::Outcome outcome =
+        SniperProcess::Run({"--headless", "--data-dir", folder_.string()}, {}, kind);
+    EXPECT_EQ(outcome.signal, std::nullopt);
+    EXPECT_EQ(outcome.exitCode, 0);
+  }
+  // A closed stdout must not become the next file opened.
+  const std::filesystem::path lock = folder_ / "settings.lock";
+  EXPECT_EQ(std::filesystem::file_size(lock), 0u);
 }
 
 }  // namespace

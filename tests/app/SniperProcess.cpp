@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -59,7 +61,8 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overri
 }  // namespace
 
 SniperProcess::SniperProcess(const std::vector<std::string>& arguments,
-                             const std::vector<std::string>& environment, Stdout stdoutKind)
+                             const std::vector<std::string>& environment, Stdout stdoutKind,
+                             std::size_t pipeRoom)
     : folder_(MakeTempFolder()) {
   std::vector<std::string> words{SNIPER_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -79,6 +82,20 @@ SniperProcess::SniperProcess(const std::vector<std::string>& arguments,
     close(outFd);
     outFd = brokenPipe[1];
   }
+  if (stdoutKind == Stdout::NearlyFullPipe) {
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe failed";
+    const int capacity = fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    pipeFiller_ = static_cast<std::size_t>(capacity) - pipeRoom;
+    const std::string filler(pipeFiller_, '.');
+    if (write(ends[1], filler.data(), filler.size()) != static_cast<ssize_t>(filler.size())) {
+      ADD_FAILURE() << "cannot fill the pipe";
+    }
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    pipeRead_ = ends[0];
+    close(outFd);
+    outFd = ends[1];
+  }
   child_ = fork();
   if (child_ == 0) BecomeSniper(argv, envp, outFd, errFd, stdoutKind);
   if (child_ < 0) ADD_FAILURE() << "fork failed";
@@ -91,6 +108,7 @@ SniperProcess::~SniperProcess() {
     kill(child_, SIGKILL);
     waitpid(child_, &status_, 0);
   }
+  if (pipeRead_ >= 0) close(pipeRead_);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
@@ -98,12 +116,31 @@ SniperProcess::~SniperProcess() {
 bool SniperProcess::WaitForOutput(const std::string& text, std::chrono::seconds deadline) {
   const Clock::time_point end = Clock::now() + deadline;
   while (Clock::now() < end) {
+    const bool ended = Reap();
     if (ReadAll(folder_ / "out").find(text) != std::string::npos) return true;
-    if (waitpid(child_, &status_, WNOHANG) == child_) {
-      reaped_ = true;
-      return ReadAll(folder_ / "out").find(text) != std::string::npos;
-    }
+    if (ended) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
+bool SniperProcess::Reap() {
+  if (!reaped_ && waitpid(child_, &status_, WNOHANG) == child_) reaped_ = true;
+  return reaped_;
+}
+
+void SniperProcess::ReadPipe() {
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(pipeRead_, buffer, sizeof buffer)) > 0) piped_.append(buffer, got);
+}
+
+bool SniperProcess::WaitForFullPipe(std::chrono::seconds deadline) {
+  const Clock::time_point end = Clock::now() + deadline;
+  int held = 0;
+  while (Clock::now() < end && !Reap()) {
+    if (ioctl(pipeRead_, FIONREAD, &held) == 0 && held == 4096) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
 }
@@ -115,10 +152,9 @@ void SniperProcess::Signal(int number) {
 SniperProcess::Outcome SniperProcess::Wait(std::chrono::seconds deadline) {
   const Clock::time_point end = Clock::now() + deadline;
   bool timedOut = false;
-  while (!reaped_) {
-    if (waitpid(child_, &status_, WNOHANG) == child_) {
-      reaped_ = true;
-    } else if (Clock::now() >= end) {
+  while (!Reap()) {
+    if (pipeRead_ >= 0) ReadPipe();
+    if (Clock::now() >= end) {
       kill(child_, SIGKILL);
       waitpid(child_, &status_, 0);
       reaped_ = true;
@@ -130,7 +166,9 @@ SniperProcess::Outcome SniperProcess::Wait(std::chrono::seconds deadline) {
   Outcome outcome;
   if (!timedOut && WIFEXITED(status_)) outcome.exitCode = WEXITSTATUS(status_);
   if (!timedOut && WIFSIGNALED(status_)) outcome.signal = WTERMSIG(status_);
-  outcome.out = ReadAll(folder_ / "out");
+  if (pipeRead_ >= 0) ReadPipe();
+  outcome.out = pipeRead_ >= 0 ? piped_.substr(std::min(pipeFiller_, piped_.size()))
+                               : ReadAll(folder_ / "out");
   outcome.err = ReadAll(folder_ / "err");
   return outcome;
 }

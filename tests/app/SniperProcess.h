@@ -14,7 +14,9 @@ namespace testing_support {
 /// exit codes, signals and what reaches each stream can be checked.
 class SniperProcess {
  public:
-  enum class Stdout { File, Closed, BrokenPipe };
+  // NearlyFullPipe: a one-page pipe with room for only `pipeRoom` bytes, so the
+  // child blocks on the write after them until Wait reads the pipe.
+  enum class Stdout { File, Closed, BrokenPipe, NearlyFullPipe };
 
   struct Outcome {
     std::optional<int> exitCode;  // none: killed by a signal, or still running at the deadline
@@ -26,13 +28,16 @@ class SniperProcess {
   /// Starts build/sniper with `arguments`, each "NAME=value" of `environment` set on top
   /// of this process's environment, and SDL's audio on its dummy driver unless overridden.
   SniperProcess(const std::vector<std::string>& arguments,
-                const std::vector<std::string>& environment = {}, Stdout stdoutKind = Stdout::File);
+                const std::vector<std::string>& environment = {}, Stdout stdoutKind = Stdout::File,
+                std::size_t pipeRoom = 0);
   ~SniperProcess();
   SniperProcess(const SniperProcess&) = delete;
   SniperProcess& operator=(const SniperProcess&) = delete;
 
   /// Waits until the log so far holds `text`; false at the deadline or when the child ended.
   bool WaitForOutput(const std::string& text, std::chrono::seconds deadline = std::chrono::seconds(30));
+  /// NearlyFullPipe: waits until the child has filled the room left in the pipe.
+  bool WaitForFullPipe(std::chrono::seconds deadline = std::chrono::seconds(30));
   void Signal(int number);
   /// Waits for the end; a child still running at the deadline is killed and has no exit code.
   Outcome Wait(std::chrono::seconds deadline = std::chrono::seconds(60));
@@ -43,8 +48,14 @@ class SniperProcess {
                      Stdout stdoutKind = Stdout::File);
 
  private:
+  bool Reap();
+  void ReadPipe();
+
   std::filesystem::path folder_;
   pid_t child_ = -1;
+  int pipeRead_ = -1;
+  std::size_t pipeFiller_ = 0;
+  std::string piped_;
   bool reaped_ = false;
   int status_ = 0;
 };
