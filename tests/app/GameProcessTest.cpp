@@ -66,4 +66,14 @@ TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
   EXPECT_EQ(std::filesystem::file_size(lock), 0u);
 }
 
+TEST_F(GameProcessTest, AScreenshotThatCannotBeWrittenExitsNonZero) {
+  const std::string shot = (folder_ / "no-such-folder" / "shot.png").string();
+  const SniperProcess::Outcome outcome = SniperProcess::Run(
+      {"--frames", "3", "--window", "64x64", "--screenshot", shot, "--data-dir",
+       (folder_ / "data").string()},
+      {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_THAT(outcome.out, HasSubstr("Screenshot not written: cannot write " + shot));
+}
+
 }  // namespace
