@@ -26,8 +26,8 @@ TEST_F(GameProcessTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
   const SniperProcess::Outcome second =
       SniperProcess::Run({"--headless", "--frames", "3", "--data-dir", folder_.string()});
   EXPECT_EQ(second.exitCode, 4);
-  EXPECT_THAT(second.out, HasSubstr("Another game is already using the data folder " +
-                                    folder_.string()));
+  EXPECT_THAT(second.out,
+              HasSubstr("Another game is already using the data folder " + folder_.string()));
   EXPECT_THAT(second.out, testing::Not(HasSubstr("Range open")));
   EXPECT_THAT(second.out, testing::Not(HasSubstr("settings:"))) << "one line, from the game";
 }
@@ -68,12 +68,22 @@ TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
 
 TEST_F(GameProcessTest, AScreenshotThatCannotBeWrittenExitsNonZero) {
   const std::string shot = (folder_ / "no-such-folder" / "shot.png").string();
-  const SniperProcess::Outcome outcome = SniperProcess::Run(
-      {"--frames", "3", "--window", "64x64", "--screenshot", shot, "--data-dir",
-       (folder_ / "data").string()},
-      {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
+  const SniperProcess::Outcome outcome =
+      SniperProcess::Run({"--frames", "3", "--window", "64x64", "--screenshot", shot, "--data-dir",
+                          (folder_ / "data").string()},
+                         {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_THAT(outcome.out, HasSubstr("Screenshot not written: cannot write " + shot));
+}
+
+TEST_F(GameProcessTest, TheSoundLibraryKeepsOffTheTerminal) {
+  // Where there is no sound card ALSA has its own say on stderr, unless silenced.
+  const SniperProcess::Outcome outcome = SniperProcess::Run(
+      {"--frames", "3", "--window", "64x64", "--data-dir", folder_.string()},
+      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=alsa", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_THAT(outcome.out, HasSubstr("Audio: "));
+  EXPECT_EQ(outcome.err, "");
 }
 
 }  // namespace
