@@ -18,6 +18,9 @@ class EngineStart {
   /// The build index `scene` names (a name or an index; empty: 0), or nullopt
   /// with a log line when the build list has no such scene.
   static std::optional<int> SceneIndex(const std::string& scene, const platform::SceneList& scenes);
+  /// Empty when `scene` names a scene of the build list, else what is wrong
+  /// ("no scene 'x'; scenes: A, B").
+  static std::string SceneFault(const std::string& scene, const platform::SceneList& scenes);
   /// The engine's settings, its folders resolved from the options or the environment.
   static platform::EngineSettings Settings(
       platform::SceneList scenes, std::uint32_t seed,

@@ -43,7 +43,7 @@ TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {
 
   options.scene = "Nowhere";
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
-  EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: DemoRange"));
   std::filesystem::remove_all(*options.dataFolder);
 }
 

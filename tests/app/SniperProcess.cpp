@@ -67,7 +67,9 @@ SniperProcess::SniperProcess(const std::vector<std::string>& arguments,
   std::vector<std::string> words{SNIPER_BINARY};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv = Pointers(words);
-  std::vector<std::string> overrides{"SDL_AUDIODRIVER=dummy"};
+  // Saves go to a folder of the test's, unless the arguments name one.
+  std::vector<std::string> overrides{"SDL_AUDIODRIVER=dummy",
+                                     "SNIPER_DATA_DIR=" + (folder_ / "data").string()};
   overrides.insert(overrides.end(), environment.begin(), environment.end());
   std::vector<std::string> entries = ChildEnvironment(overrides);
   std::vector<char*> envp = Pointers(entries);

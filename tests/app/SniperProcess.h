@@ -26,7 +26,8 @@ class SniperProcess {
   };
 
   /// Starts build/sniper with `arguments`, each "NAME=value" of `environment` set on top
-  /// of this process's environment, and SDL's audio on its dummy driver unless overridden.
+  /// of this process's environment, SDL's audio on its dummy driver and the data folder
+  /// in a temporary folder unless overridden.
   SniperProcess(const std::vector<std::string>& arguments,
                 const std::vector<std::string>& environment = {}, Stdout stdoutKind = Stdout::File,
                 std::size_t pipeRoom = 0);
@@ -35,7 +36,8 @@ class SniperProcess {
   SniperProcess& operator=(const SniperProcess&) = delete;
 
   /// Waits until the log so far holds `text`; false at the deadline or when the child ended.
-  bool WaitForOutput(const std::string& text, std::chrono::seconds deadline = std::chrono::seconds(30));
+  bool WaitForOutput(const std::string& text,
+                     std::chrono::seconds deadline = std::chrono::seconds(30));
   /// NearlyFullPipe: waits until the child has filled the room left in the pipe.
   bool WaitForFullPipe(std::chrono::seconds deadline = std::chrono::seconds(30));
   void Signal(int number);

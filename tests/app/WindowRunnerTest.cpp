@@ -234,7 +234,7 @@ TEST_F(WindowRunnerTest, RefusesAnUnknownSceneAndReportsAWindowThatCannotOpen) {
   EXPECT_EQ(Run(Scene()), 0);
   options.scene = "Nowhere";
   EXPECT_EQ(Run(Scene()), WindowRunner::kBadStart);
-  EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: Range"));
 
   options.scene.clear();
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
