@@ -1,8 +1,11 @@
 #include "app/EngineStart.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
+#include <string_view>
+#include <vector>
 
 #include "platform/base/Log.h"
 #include "platform/device/DataFolder.h"
@@ -10,20 +13,33 @@
 
 namespace app {
 
+namespace {
+
+std::optional<int> FindScene(const std::string& scene, const platform::SceneList& scenes) {
+  if (scene.empty()) return scenes.size() > 0 ? std::optional<int>(0) : std::nullopt;
+  int number = 0;
+  const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), number);
+  const std::optional<int> index = error == std::errc() && end == scene.data() + scene.size()
+                                       ? std::optional<int>(number)
+                                       : scenes.IndexOf(scene);
+  if (!index || *index < 0 || *index >= scenes.size()) return std::nullopt;
+  return index;
+}
+
+}  // namespace
+
 std::optional<int> EngineStart::SceneIndex(const std::string& scene,
                                            const platform::SceneList& scenes) {
-  std::optional<int> index = 0;
-  if (!scene.empty()) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(scene.data(), scene.data() + scene.size(), number);
-    index = error == std::errc() && end == scene.data() + scene.size() ? std::optional<int>(number)
-                                                                       : scenes.IndexOf(scene);
-  }
-  if (!index || *index < 0 || *index >= scenes.size()) {
-    platform::Log::Write(fmt::format("No scene '{}' in the build list", scene));
-    return std::nullopt;
-  }
+  const std::optional<int> index = FindScene(scene, scenes);
+  if (!index) platform::Log::Write("Scene refused: " + SceneFault(scene, scenes));
   return index;
+}
+
+std::string EngineStart::SceneFault(const std::string& scene, const platform::SceneList& scenes) {
+  if (FindScene(scene, scenes)) return "";
+  std::vector<std::string_view> names;
+  for (int index = 0; index < scenes.size(); ++index) names.push_back(scenes.NameAt(index));
+  return fmt::format("no scene '{}'; scenes: {}", scene, fmt::join(names, ", "));
 }
 
 platform::EngineSettings EngineStart::Settings(
@@ -36,6 +52,15 @@ platform::EngineSettings EngineStart::Settings(
   settings.streamingAssetsFolder = platform::StreamingAssets::Resolve(streamingAssetsFolder);
   settings.seed = seed;
   return settings;
+}
+
+bool EngineStart::HoldsDataFolder(platform::Engine& engine) {
+  if (!engine.settings().heldElsewhere()) return true;
+  platform::Log::Write(fmt::format(
+      "Another game is already using the data folder {}: close it, or give this one another "
+      "--data-dir",
+      engine.settings().folder().string()));
+  return false;
 }
 
 }  // namespace app

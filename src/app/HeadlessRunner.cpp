@@ -1,8 +1,10 @@
 #include "app/HeadlessRunner.h"
 
 #include <fmt/format.h>
+#include <string.h>
 
 #include "app/EngineStart.h"
+#include "app/StopSignals.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/InputScript.h"
@@ -31,12 +33,14 @@ std::optional<platform::InputScript> LoadScript(const HeadlessOptions& options) 
 }  // namespace
 
 int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scenes) {
+  const StopSignals stopSignals;
   const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
   if (!start) return 2;
   std::optional<platform::InputScript> script = LoadScript(options);
   if (!script) return 2;
   platform::Engine engine(EngineStart::Settings(std::move(scenes), options.seed, options.dataFolder,
                                                 options.streamingAssetsFolder));
+  if (!EngineStart::HoldsDataFolder(engine)) return EngineStart::kDataFolderInUse;
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
     engine.input().AddFeeder(
@@ -46,7 +50,13 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
 
   const double limit = options.seconds.value_or(options.frames ? 0 : kDefaultSeconds);
   std::int64_t frame = 0;
+  int stoppedBy = 0;
   while (!engine.quitRequested()) {
+    if ((stoppedBy = stopSignals.received())) {
+      platform::Log::Write(fmt::format("Quitting on SIG{}", sigabbrev_np(stoppedBy)));
+      engine.Quit();
+      break;
+    }
     if (options.frames && frame >= *options.frames) break;
     if (limit > 0 && engine.time().realtimeAsDouble() + 1e-9 >= limit) break;
     engine.RunFrame(options.frameSeconds);
@@ -55,7 +65,8 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   engine.Shutdown();
   platform::Log::Write(fmt::format("Headless run ended after {} frames, {:.2f} s", frame,
                                    engine.time().realtimeAsDouble()));
-  return 0;
+  // As a shell reports a command a signal stopped, though this one ended cleanly.
+  return stoppedBy ? 128 + stoppedBy : 0;
 }
 
 }  // namespace app

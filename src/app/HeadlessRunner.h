@@ -25,7 +25,9 @@ struct HeadlessOptions {
 class HeadlessRunner {
  public:
   /// Returns the process exit code: 0 for a normal end, 2 for a bad scene or
-  /// an input script that does not parse (its faults are logged).
+  /// an input script that does not parse (its faults are logged),
+  /// EngineStart::kDataFolderInUse when another game holds the data folder,
+  /// 128 + the signal's number when SIGINT or SIGTERM ended the run (cleanly).
   static int Run(const HeadlessOptions& options, platform::SceneList scenes);
 };
 

@@ -88,7 +88,7 @@ std::unique_ptr<platform::Presenter> MakePresenter(const WindowParts& parts,
 }
 
 // Read before the swap: afterwards the back buffer holds nothing defined.
-void WriteScreenshot(const platform::Presenter& presenter, platform::Window& window,
+bool WriteScreenshot(const platform::Presenter& presenter, platform::Window& window,
                      const std::filesystem::path& file) {
   const platform::Window::PixelSize size = window.drawableSize();
   std::optional<platform::Bitmap> frame = presenter.Capture(size.width, size.height);
@@ -96,9 +96,10 @@ void WriteScreenshot(const platform::Presenter& presenter, platform::Window& win
   if (frame && platform::PngWriter::Write(*frame, file, &error)) {
     platform::Log::Write(
         fmt::format("Screenshot {} ({}x{})", file.string(), size.width, size.height));
-    return;
+    return true;
   }
   platform::Log::Write("Screenshot not written: " + error);
+  return false;
 }
 
 }  // namespace
@@ -110,13 +111,15 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
                       const WindowParts& parts) {
   const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
   if (!start) return kBadStart;
+  // Before the window, so that a game that may not start shows none.
+  auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
+      std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
+  if (!EngineStart::HoldsDataFolder(*engine)) return EngineStart::kDataFolderInUse;
   std::unique_ptr<platform::Window> window = OpenWindow(options);
   if (!window) return kNoWindow;
   platform::Log::Write(fmt::format("Window {}x{}, GL {}", window->drawableSize().width,
                                    window->drawableSize().height, window->glVersion()));
 
-  auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
-      std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
   engine->urlOpener().SetRecordOnly(false);
   engine->screen().SetSize(window->drawableSize().width, window->drawableSize().height);
   std::unique_ptr<platform::Presenter> presenter = MakePresenter(parts, *window);
@@ -126,6 +129,7 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   engine->LoadSceneNow(*start);
 
   std::int64_t frame = 0;
+  bool screenshotWritten = !options.screenshot;
   Clock::time_point previous = Clock::now();
   while (!engine->quitRequested() && !(options.frames && frame >= *options.frames)) {
     window->PumpEvents(
@@ -136,12 +140,15 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
     previous = frameStart;
     ++frame;
     if (options.screenshot && options.frames && frame == *options.frames) {
-      WriteScreenshot(*presenter, *window, *options.screenshot);
+      screenshotWritten = WriteScreenshot(*presenter, *window, *options.screenshot);
     }
     window->SwapBuffers();
     WaitForCap(frameStart, options.maxFps);
   }
 
+  if (!screenshotWritten && frame < options.frames.value_or(0)) {
+    platform::Log::Write(fmt::format("Screenshot not written: the game quit at frame {}", frame));
+  }
   engine->Shutdown();
   const double seconds = engine->time().realtimeAsDouble();
   // Sound stops before the mixer goes; GL objects go before their context.
@@ -152,7 +159,7 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   engine.reset();
   window.reset();
   platform::Log::Write(fmt::format("Window run ended after {} frames, {:.2f} s", frame, seconds));
-  return 0;
+  return screenshotWritten ? 0 : kScreenshotNotWritten;
 }
 
 }  // namespace app

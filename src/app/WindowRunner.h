@@ -53,12 +53,15 @@ struct WindowParts {
 /// the window closes or the frame limit is reached.
 class WindowRunner {
  public:
+  /// The run went to its end, but the screenshot asked for could not be written.
+  static constexpr int kScreenshotNotWritten = 1;
   static constexpr int kBadStart = 2;
   /// No window or GL context could open; nothing ran, so a headless run can follow.
   static constexpr int kNoWindow = 3;
 
-  /// Returns the process exit code: 0 for a normal end, kBadStart for a scene
-  /// not in the build list, kNoWindow (with the reason logged).
+  /// Returns the process exit code: 0 for a normal end, kScreenshotNotWritten,
+  /// kBadStart for a scene not in the build list, kNoWindow (with the reason logged),
+  /// EngineStart::kDataFolderInUse when another game holds the data folder.
   static int Run(const WindowOptions& options, platform::SceneList scenes,
                  const WindowParts& parts = {});
 };

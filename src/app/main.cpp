@@ -1,8 +1,21 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
-#include <charconv>
-#include <cstdlib>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "app/EngineStart.h"
 #include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
@@ -13,6 +26,10 @@ namespace {
 
 constexpr int kMinWindowSide = 64;
 constexpr int kMaxWindowSide = 16384;
+constexpr std::int64_t kMaxFrames = 100'000'000;
+constexpr double kMaxSeconds = 1'000'000;
+// Command-line faults exit as a bad scene or a bad input script does.
+constexpr int kBadCommandLine = 2;
 
 bool HasEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -29,6 +46,21 @@ std::string WhyNoDisplay() {
   return "No display (DISPLAY and WAYLAND_DISPLAY are unset)";
 }
 
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
 // "WxH" within the window limits, or false.
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
   const char* end = text.data() + text.size();
@@ -40,10 +72,74 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
          height <= kMaxWindowSide;
 }
 
+// Every number must be finite: CLI11's own range checks let NaN through, and
+// infinity would lift every limit. Whole numbers are read wide, so that -1 for
+// an unsigned option is out of range rather than not a number.
+template <typename Number>
+std::string NumberFault(const std::string& text, Number low, Number high) {
+  std::conditional_t<std::is_integral_v<Number>, std::int64_t, double> number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (stop != end || error == std::errc::invalid_argument) {
+    return fmt::format("'{}' is not {}", text,
+                       std::is_integral_v<Number> ? "a whole number" : "a number");
+  }
+  if (error == std::errc() && !std::isfinite(static_cast<double>(number))) {
+    return fmt::format("'{}' is not a finite number", text);
+  }
+  if (error != std::errc() || number < low || number > high) {
+    return fmt::format("{} is out of range ({} to {})", text, low, high);
+  }
+  return "";
+}
+
+template <typename Number>
+CLI::Validator InRange(Number low, Number high) {
+  return CLI::Validator(
+      [low, high](const std::string& text) { return NumberFault(text, low, high); },
+      fmt::format("{} to {}", low, high));
+}
+
+// The option whose name is nearest to a misspelt one, when near enough to be meant.
+std::string NearestOption(const CLI::App& cli, const std::string& word) {
+  std::string nearest;
+  std::size_t best = 3;  // three edits or more make another word
+  for (const CLI::Option* option : cli.get_options()) {
+    for (const std::string& name : option->get_lnames()) {
+      const std::size_t distance = EditDistance(word, "--" + name);
+      if (distance < best) {
+        best = distance;
+        nearest = "--" + name;
+      }
+    }
+  }
+  return nearest;
+}
+
+// What to say about the first word the parser did not take.
+std::string Unexpected(const CLI::App& cli, const std::string& word) {
+  if (!word.starts_with("-")) return fmt::format("unexpected argument '{}'", word);
+  const std::string option = word.substr(0, word.find('='));
+  const std::string nearest = NearestOption(cli, option);
+  if (nearest.empty()) return "unknown option " + option;
+  return fmt::format("unknown option {}; did you mean {}?", option, nearest);
+}
+
+// A log nobody reads any more (`| head -c1`) must not kill the game, and a closed
+// standard stream must not be handed to the next file opened, a save among them.
+void GuardStandardStreams() {
+  signal(SIGPIPE, SIG_IGN);
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) < 0) open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  GuardStandardStreams();
   CLI::App cli{"Sniper: a first-person sniper game"};
+  const platform::SceneList buildList = scenes::BuildList::Make();
   bool headless = false;
   app::HeadlessOptions options;
   app::WindowOptions window;
@@ -53,14 +149,18 @@ int main(int argc, char** argv) {
   bool gles = false;
   cli.add_flag("--headless", headless, "Run without a window, on a simulated clock");
   auto* frames = cli.add_option("--frames", options.frames, "Stop after this many frames")
-                     ->check(CLI::PositiveNumber);
-  cli.add_option("--seed", options.seed, "Seed of the random generator");
+                     ->check(InRange<std::int64_t>(1, kMaxFrames));
+  cli.add_option("--seed", options.seed, "Seed of the random generator")
+      ->check(InRange<std::uint32_t>(0, UINT32_MAX));
   cli.add_option("--data-dir", dataFolder,
                  "Folder for saved progress (default: $SNIPER_DATA_DIR, then the XDG data home)");
   cli.add_option("--assets", options.streamingAssetsFolder,
                  "Folder of the streaming assets (default: $SNIPER_STREAMING_ASSETS, then "
                  "content/StreamingAssets beside the build)");
-  cli.add_option("--scene", options.scene, "Scene to start, by name or build index");
+  cli.add_option("--scene", options.scene, "Scene to start, by name or build index")
+      ->check([&buildList](const std::string& scene) {
+        return app::EngineStart::SceneFault(scene, buildList);
+      });
 
   cli.add_option("--window", windowSize, "Window size in pixels, WxH (1280x720)")
       ->check(
@@ -74,22 +174,35 @@ int main(int argc, char** argv) {
           "WxH");
   cli.add_flag("--fullscreen", window.fullscreen, "Start fullscreen (F11 toggles it)");
   cli.add_option("--vsync", vsync, "Wait for the display's refresh: on or off (on)")
-      ->check(CLI::IsMember({"on", "off"}));
+      ->check([](const std::string& text) {
+        return text == "on" || text == "off" ? "" : "'" + text + "' is neither on nor off";
+      });
   cli.add_option("--max-fps", window.maxFps, "Frame-rate cap, 0 for none (0)")
-      ->check(CLI::Range(0, 1000));
+      ->check(InRange(0, 1000));
   cli.add_option("--screenshot", window.screenshot, "Write the last frame as a PNG file")
       ->needs(frames);
   cli.add_flag("--gles", gles, "Draw through an OpenGL ES 3.0 context, as on Android");
 
   cli.add_option("--seconds", options.seconds,
                  "Headless: stop after this many seconds of simulated time")
-      ->check(CLI::PositiveNumber);
+      ->check(InRange(0.0001, kMaxSeconds));
   cli.add_option("--frame-time", options.frameSeconds,
                  "Headless: simulated seconds per frame (1/60)")
-      ->check(CLI::Range(0.0001, 1.0));
+      ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
                  "Headless: input script to play (see the README's \"Input scripts\")");
-  CLI11_PARSE(cli, argc, argv);
+  // Extras are kept to be told apart: a misspelt option gets a suggestion.
+  cli.allow_extras();
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return cli.exit(error) == 0 ? 0 : kBadCommandLine;  // --help is no fault
+  }
+  if (!cli.remaining().empty()) {
+    std::cerr << Unexpected(cli, cli.remaining().front())
+              << "\nRun with --help for more information.\n";
+    return kBadCommandLine;
+  }
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
@@ -106,11 +219,10 @@ int main(int argc, char** argv) {
     window.contextKind =
         gles ? platform::Window::ContextKind::Gles30 : platform::Window::ContextKind::DesktopCore33;
     if (!windowSize.empty()) ParseWindowSize(windowSize, window.width, window.height);
-    const int code =
-        app::WindowRunner::Run(window, scenes::BuildList::Make(), app::GameWindowParts::Make());
+    const int code = app::WindowRunner::Run(window, buildList, app::GameWindowParts::Make());
     if (code != app::WindowRunner::kNoWindow) return code;
     whyHeadless = "the window could not open";
   }
   platform::Log::Write("Playing headless: " + whyHeadless);
-  return app::HeadlessRunner::Run(options, scenes::BuildList::Make());
+  return app::HeadlessRunner::Run(options, buildList);
 }

@@ -55,7 +55,7 @@ class Ui_Manager : public platform::Cloneable<Ui_Manager> {
   platform::Ref<platform::Text> OnSuccesTxt;
   platform::Ref<platform::Text> GamePlayStartTxt;
   platform::Ref<platform::Text> MC;
-  platform::Ref<platform::Text> failedText;  // the failing Part writes the reason here
+  platform::Ref<platform::Text> failedText;  // whatever fails the level writes its reason here
   std::int32_t Mykill = 0;
   platform::Ref<platform::Slider> mySlider;
   platform::Ref<platform::GameObject> Tutorial;

@@ -3,6 +3,8 @@
 
 #include "app/HeadlessRunner.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "platform/base/LogCapture.h"
@@ -41,7 +43,7 @@ TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {
 
   options.scene = "Nowhere";
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
-  EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: DemoRange"));
   std::filesystem::remove_all(*options.dataFolder);
 }
 
@@ -77,6 +79,18 @@ TEST_F(ScriptedRunTest, AScriptThatDoesNotParseStopsTheRunWithItsFaults) {
   options.inputScript = *options.dataFolder / "missing.txt";
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
   EXPECT_TRUE(log.Contains("cannot open the input script"));
+}
+
+TEST_F(ScriptedRunTest, AnInputThatIsNotARegularFileIsRefusedWithoutWaiting) {
+  // No one ever writes this FIFO: opening it to read would block for ever.
+  const std::filesystem::path fifo = *options.dataFolder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& input : {fifo, *options.dataFolder}) {
+    options.inputScript = input;
+    EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
+    EXPECT_TRUE(log.Contains("the input script '" + input.string() + "' is not a regular file"));
+  }
+  EXPECT_FALSE(log.Contains("Headless run ended"));
 }
 
 }  // namespace

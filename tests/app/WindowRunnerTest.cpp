@@ -120,6 +120,24 @@ TEST_F(WindowRunnerTest, ClosingTheWindowEndsTheRunBeforeTheNextFrameAndQuitsOnc
   EXPECT_EQ(Count("probe:OnApplicationQuit"), 1);
 }
 
+TEST_F(WindowRunnerTest, AScreenshotNotWrittenFailsTheRun) {
+  options.frames = 3;
+  options.screenshot = *options.dataFolder / "no-such-folder" / "shot.png";
+  EXPECT_EQ(Run(Scene()), WindowRunner::kScreenshotNotWritten);
+  EXPECT_TRUE(log.Contains("Screenshot not written"));
+  EXPECT_TRUE(log.Contains("Window run ended after 3 frames")) << "the run itself went to its end";
+
+  // The game quitting before the last frame leaves none to take.
+  options.frames = 100;
+  options.screenshot = *options.dataFolder / "shot.png";
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(Run(Scene({{2, [quit]() mutable { SDL_PushEvent(&quit); }}})),
+            WindowRunner::kScreenshotNotWritten);
+  EXPECT_TRUE(log.Contains("Screenshot not written: the game quit at frame 2"));
+  EXPECT_FALSE(std::filesystem::exists(*options.screenshot));
+}
+
 TEST_F(WindowRunnerTest, FocusChangesReachTheFocusHookInOrder) {
   options.frames = 4;
   ASSERT_EQ(Run(Scene({{1,
@@ -217,7 +235,7 @@ TEST_F(WindowRunnerTest, RefusesAnUnknownSceneAndReportsAWindowThatCannotOpen) {
   EXPECT_EQ(Run(Scene()), 0);
   options.scene = "Nowhere";
   EXPECT_EQ(Run(Scene()), WindowRunner::kBadStart);
-  EXPECT_TRUE(log.Contains("No scene 'Nowhere'"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: Range"));
 
   options.scene.clear();
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);

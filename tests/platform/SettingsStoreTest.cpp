@@ -50,7 +50,9 @@ class SettingsStoreTest : public testing::Test {
 
   fs::path Primary() const { return folder_ / "settings.dat"; }
   fs::path Backup() const { return folder_ / "settings.bak"; }
-  fs::path Temporary() const { return folder_ / "settings.dat.tmp"; }
+  fs::path Temporary() const {
+    return folder_ / ("settings.dat." + std::to_string(getpid()) + ".tmp");
+  }
 
   fs::path folder_;
 };
@@ -296,15 +298,77 @@ TEST_F(SettingsStoreTest, DamagedFileNeverReplacesTheLastGoodCopy) {
   EXPECT_EQ(SettingsStore(folder_).GetInt("cash"), 400);
 }
 
-TEST_F(SettingsStoreTest, LeftoverTemporaryFileIsIgnoredAndRemoved) {
+TEST_F(SettingsStoreTest, LeftoverTemporaryFilesAreIgnoredAndRemoved) {
   ASSERT_TRUE(SettingsStore(folder_).SetInt("cash", 5));
-  // Complete and valid, but never acknowledged: it must not win.
-  WriteBytes(Temporary(), SettingsFile::Serialize({{"cash", int32_t{999}}}));
+  // Complete and valid, but never acknowledged: they must not win. One is ours, one
+  // a crashed process's, one an older build's.
+  const fs::path leftovers[] = {Temporary(), folder_ / "settings.dat.999999.tmp",
+                                folder_ / "settings.dat.tmp"};
+  for (const fs::path& file : leftovers) {
+    WriteBytes(file, SettingsFile::Serialize({{"cash", int32_t{999}}}));
+  }
   LogCapture log;
   SettingsStore store(folder_);
   EXPECT_EQ(store.GetInt("cash"), 5);
-  EXPECT_FALSE(fs::exists(Temporary()));
+  for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
   EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsStoreTest, ASecondStoreOnTheFolderReadsButNeverWritesNorCleansUp) {
+  SettingsStore holder(folder_);
+  EXPECT_FALSE(holder.heldElsewhere());
+  ASSERT_TRUE(holder.SetInt("cash", 1));
+  // What another writer may be filling at this moment.
+  const fs::path inFlight = folder_ / "settings.dat.999999.tmp";
+  WriteBytes(inFlight, "half");
+  {
+    LogCapture log;
+    SettingsStore second(folder_);
+    EXPECT_TRUE(second.heldElsewhere());
+    EXPECT_TRUE(log.Lines().empty()) << "the game says it, not the store";
+    EXPECT_EQ(second.GetInt("cash"), 1);
+    EXPECT_FALSE(second.SetInt("cash", 50));
+    EXPECT_TRUE(log.Contains("another store holds " + folder_.string()));
+    EXPECT_TRUE(fs::exists(inFlight));
+    ASSERT_TRUE(holder.SetInt("cash", 2));
+  }
+  EXPECT_EQ(SettingsStore(folder_).GetInt("cash"), 2);
+  fs::remove(inFlight);
+}
+
+TEST_F(SettingsStoreTest, TheFolderIsFreeOnceItsHolderCloses) {
+  { SettingsStore holder(folder_); }
+  SettingsStore next(folder_);
+  EXPECT_FALSE(next.heldElsewhere());
+  EXPECT_TRUE(next.SetInt("cash", 3));
+}
+
+// Runs in a forked child: starts store after store on the folder, each trying to write.
+[[noreturn]] void StartAgainAndAgain(const fs::path& folder) {
+  LogCapture quiet;
+  for (int i = 0; i < 1'000'000; ++i) {
+    SettingsStore store(folder);
+    if (!store.heldElsewhere() || store.SetInt("counter", -1)) _exit(1);
+  }
+  _exit(0);
+}
+
+TEST_F(SettingsStoreTest, AnotherProcessStartingOnTheFolderLosesNoAcknowledgedSave) {
+  SettingsStore holder(folder_);
+  ASSERT_TRUE(holder.SetInt("counter", 0));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) StartAgainAndAgain(folder_);
+  int acknowledged = 0;
+  for (int i = 1; i <= 300; ++i) {
+    if (holder.SetInt("counter", i)) acknowledged = i;
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "the other process wrote, or its store was not shut out";
+  EXPECT_EQ(acknowledged, 300);
+  EXPECT_EQ(SettingsStore(folder_).GetInt("counter"), 300);
 }
 
 // Runs in a forked child: counts up durably and reports each acknowledged value.

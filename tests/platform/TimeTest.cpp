@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/base/LogCapture.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
@@ -52,6 +54,19 @@ TEST(TimeTest, RefusesNegativeScalesAndKeepsTheStepPositive) {
   EXPECT_EQ(log.Lines().size(), 1u);
   test.Frames(5);  // scale 0: no steps, no hang
   EXPECT_FLOAT_EQ(test->time().time(), 0.0f);
+}
+
+TEST(TimeTest, ABadRealDeltaCountsAsNoTimeAndIsLoggedOnce) {
+  TestEngine test;
+  platform::LogCapture log;
+  for (double bad : {std::nan(""), double(INFINITY), -double(INFINITY), -1.0}) {
+    test.Frames(1, bad);  // would never drain the physics steps
+    EXPECT_FLOAT_EQ(test->time().unscaledDeltaTime(), 0.0f) << bad;
+  }
+  EXPECT_EQ(log.Lines().size(), 1u);
+  test.Frames(60);
+  EXPECT_NEAR(test->time().realtimeAsDouble(), 1.0, 1e-9);
+  EXPECT_NEAR(test->time().timeAsDouble(), 1.0, 1e-5);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/device/SettingsStore.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,17 +138,55 @@ void KeepLastGoodCopy(const fs::path& current, const fs::path& copy) {
   }
 }
 
+// Every writer's temporary file, ours or another's, and the unnamed one of older builds.
+bool IsTemporaryName(const std::string& name) {
+  return name.starts_with("settings.dat") && name.ends_with(".tmp");
+}
+
 }  // namespace
 
 SettingsStore::SettingsStore(fs::path folder)
     : folder_(std::move(folder)),
       primary_(folder_ / "settings.dat"),
       backup_(folder_ / "settings.bak"),
-      temporary_(folder_ / "settings.dat.tmp") {
+      temporary_(folder_ / ("settings.dat." + std::to_string(getpid()) + ".tmp")) {
   std::error_code error;
   fs::create_directories(folder_, error);
   if (error) Log::Write("settings: cannot create " + folder_.string() + ": " + error.message());
+  Lock();
   Load();
+}
+
+SettingsStore::~SettingsStore() {
+  if (lockFd_ >= 0) close(lockFd_);
+}
+
+// flock locks belong to the open file, so a second store in this same process
+// is shut out as surely as another process. A folder that cannot hold a lock
+// (a file system without flock) is written as before, under unique temporary names.
+void SettingsStore::Lock() {
+  const fs::path lockFile = folder_ / "settings.lock";
+  lockFd_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (lockFd_ < 0) return;  // the folder is unusable; every write will say so
+  if (flock(lockFd_, LOCK_EX | LOCK_NB) == 0) {
+    locked_ = true;
+    return;
+  }
+  if (errno == EWOULDBLOCK) {
+    heldElsewhere_ = true;
+  } else {
+    Log::Write("settings: cannot lock " + lockFile.string() + ": " + ErrnoText());
+  }
+  close(lockFd_);
+  lockFd_ = -1;
+}
+
+void SettingsStore::RemoveLeftoverTemporaries() {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    // Only under the lock: without it another writer may be filling one.
+    if (IsTemporaryName(entry.path().filename().string())) fs::remove(entry.path(), error);
+  }
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -177,9 +216,8 @@ bool SettingsStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void SettingsStore::Load() {
-  // A crash mid-write leaves this behind; it was never acknowledged.
-  std::error_code ignored;
-  fs::remove(temporary_, ignored);
+  // A crash mid-write leaves these behind; they were never acknowledged.
+  if (locked_) RemoveLeftoverTemporaries();
 
   ReadOutcome primary = ReadSettings(primary_);
   if (primary.values) {
@@ -201,6 +239,7 @@ void SettingsStore::Load() {
 
 bool SettingsStore::Set(std::string_view key, SettingsFile::Value value) {
   std::string error;
+  if (heldElsewhere_) return Refuse(key, "another store holds " + folder_.string());
   if (!SettingsFile::CheckEntry(key, value, &error)) return Refuse(key, error);
   if (!values_.contains(key) && values_.size() >= SettingsFile::kMaxKeys) {
     return Refuse(key, "already holding " + std::to_string(values_.size()) + " keys");

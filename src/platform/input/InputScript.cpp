@@ -1,9 +1,13 @@
 #include "platform/input/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <span>
 
 #include <fmt/format.h>
@@ -255,22 +259,55 @@ std::optional<InputScript> InputScript::Parse(std::string_view text,
   return script;
 }
 
+namespace {
+
+// At most `limit` bytes of a regular file, or nullopt with *error a pattern for the
+// file's description ("cannot open {}"). O_NONBLOCK, then fstat on
+// what was opened: a FIFO no one writes must not hang the game in open.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& file, std::size_t limit,
+                                           std::string* error) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *error = "cannot open {}";
+    return std::nullopt;
+  }
+  struct stat info {};
+  std::optional<std::string> text;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    *error = "{} is not a regular file";
+  } else {
+    text.emplace(limit, '\0');
+    std::size_t filled = 0;
+    while (filled < limit) {
+      const ssize_t got = read(fd, text->data() + filled, limit - filled);
+      if (got == 0) break;
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) {
+        *error = "cannot read {}";
+        text.reset();
+        break;
+      }
+      filled += static_cast<std::size_t>(got);
+    }
+    if (text) text->resize(filled);
+  }
+  close(fd);
+  return text;
+}
+
+}  // namespace
+
 std::optional<InputScript> InputScript::Load(const std::filesystem::path& file,
                                              std::vector<std::string>* errors) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (errors) errors->push_back(fmt::format("cannot open the input script '{}'", file.string()));
-    return std::nullopt;
-  }
+  std::string error;
   // One byte past the limit is enough to know the file is too big.
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    if (errors) errors->push_back(fmt::format("cannot read the input script '{}'", file.string()));
+  const std::optional<std::string> text = ReadRegularFile(file, kMaxFileBytes + 1, &error);
+  if (!text) {
+    const std::string what = fmt::format("the input script '{}'", file.string());
+    if (errors) errors->push_back(fmt::format(fmt::runtime(error), what));
     return std::nullopt;
   }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  return Parse(text, errors);
+  return Parse(*text, errors);
 }
 
 }  // namespace platform

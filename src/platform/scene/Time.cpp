@@ -30,8 +30,16 @@ void Time::SetFixedDeltaTime(float step) {
   fixedDeltaTime_ = std::max(step, kMinimumFixedDeltaTime);
 }
 
+// A bad delta counts as no time passing: the clamp instead would leap a still
+// frame forward by a third of a second, and real time must stay finite.
 void Time::BeginFrame(double realDelta, const EngineSide&) {
-  realDelta = std::max(realDelta, 0.0);
+  if (!std::isfinite(realDelta) || realDelta < 0) {
+    if (!badDeltaLogged_) {
+      Log::Write("Frame delta " + std::to_string(realDelta) + " refused: counted as 0 s");
+      badDeltaLogged_ = true;
+    }
+    realDelta = 0;
+  }
   unscaledDeltaTime_ = static_cast<float>(realDelta);
   deltaTime_ = std::min(static_cast<float>(realDelta), kMaximumDeltaTime) * timeScale_;
   realTime_ += realDelta;

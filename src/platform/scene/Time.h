@@ -40,6 +40,7 @@ class Time {
   std::int64_t frameCount() const { return frameCount_; }
 
   // Engine side: the frame's calls, which need the pass of platform/internal/EngineSide.h.
+  /// A negative or non-finite real delta counts as 0, logged once.
   void BeginFrame(double realDelta, const EngineSide&);
   /// Takes one fixed step out of the accumulated game time when a whole one is there.
   bool TakeFixedStep(const EngineSide&);
@@ -55,6 +56,7 @@ class Time {
   double fixedAccumulator_ = 0;
   std::int64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  bool badDeltaLogged_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/backends/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <atomic>
 #include <cstring>
@@ -16,6 +17,27 @@ namespace {
 constexpr int kPreferredRate = 48000;
 // About 11 ms at 48 kHz: short enough for a shot to feel immediate.
 constexpr Uint16 kPreferredFrames = 512;
+
+// ALSA's error handler, as alsa/error.h declares it.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {
+}
+
+// ALSA prints its own errors to stderr, ten lines of them where there is no sound
+// card, ahead of the game's one line that says why it runs silent. SDL loads the
+// library by this name, so the handler set here is the one its ALSA driver uses.
+void SilenceAlsaLibrary() {
+  static const bool once = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return false;  // no ALSA: nothing to silence
+    auto setHandler =
+        reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return setHandler && setHandler(DropAlsaMessage) == 0;
+  }();
+  (void)once;
+}
 
 }  // namespace
 
@@ -49,6 +71,7 @@ bool SdlAudio::Start(AudioMixer& mixer, std::string* error) {
     if (error) *error = reason;
     return false;
   };
+  SilenceAlsaLibrary();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
   auto device = std::make_unique<Device>();
   device->mixer = &mixer;
