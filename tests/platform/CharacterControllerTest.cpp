@@ -57,6 +57,28 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallItWalksInto) {
   EXPECT_TRUE(walker.isGrounded());
 }
 
+// The climb's rise carries the round bottom over the rim of a wall too high to
+// climb; coming down it would rest on the rim, which is no step to stand on.
+TEST_F(CharacterControllerTest, DoesNotStandOnTheRimOfAWallTooHighToClimb) {
+  testing_support::TestEngine fresh;
+  platform::GameObject& floor = fresh->CreateObject("Floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  floor.AddComponent<platform::BoxCollider>().SetSize({100, 1, 100});
+  platform::GameObject& wall = fresh->CreateObject("Wall");
+  wall.transform().SetPosition({0, 0.25f, 5});
+  wall.AddComponent<platform::BoxCollider>().SetSize({4, 0.5f, 4});  // its face at z = 3
+  platform::GameObject& walker = fresh->CreateObject("Walker");
+  walker.transform().SetPosition({0, 0.08f, 2.45f});
+  auto& controller = walker.AddComponent<CharacterController>();
+  controller.SetCenter({0, 1, 0});
+  fresh.Frames(1);
+
+  controller.Move({0, -0.05f, 0.1f});
+  const Vector3 position = walker.transform().position();
+  EXPECT_NEAR(position.y, controller.skinWidth(), 5e-3f);
+  EXPECT_LT(position.z, 3 - 0.5f);
+}
+
 TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepOffset) {
   struct Case {
     float step;

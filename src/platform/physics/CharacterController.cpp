@@ -43,9 +43,10 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
   Vector3 ground;
   CollisionFlags flags = Travel(position, motion, walking ? stepOffset_ : 0.0f, ground);
   // A climb that ends on ground too steep to stand on is refused. A step's edge
-  // under the round bottom is no slope: the ground straight below decides.
+  // under the round bottom is no slope, as long as it is a step: no higher above
+  // the level ground straight below than the climb.
   if (walking && (flags & kCollidedBelow) && position.y > start.y + kShortest &&
-      Vector3::Angle(ground, Vector3::Up()) > slopeLimit_ && !OnLevelGround(position)) {
+      Vector3::Angle(ground, Vector3::Up()) > slopeLimit_ && !OnStepEdge(position, ground)) {
     position = start;
     flags = Travel(position, motion, 0.0f, ground);
   }
@@ -77,11 +78,20 @@ CollisionFlags CharacterController::Travel(Vector3& position, Vector3 motion, fl
   return flags;
 }
 
-bool CharacterController::OnLevelGround(Vector3 position) const {
+// Without the edge's height, a round bottom that came to rest on the rim of a
+// wall too high to climb would count as standing: how close the slide gets to the
+// rim differs in the last centimetre between machines.
+bool CharacterController::OnStepEdge(Vector3 position, Vector3 edgeNormal) const {
+  const ColliderShape capsule = shape();
   RaycastHit hit;
-  const float reach = shape().height * 0.5f + stepOffset_ + skinWidth_;
-  return Service<PhysicsWorld>().Raycast(position, Vector3::Down(), hit, reach, LayerMask::kAllLayers) &&
-         Vector3::Angle(hit.normal, Vector3::Up()) <= slopeLimit_;
+  const float reach = capsule.height * 0.5f + stepOffset_ + skinWidth_;
+  if (!Service<PhysicsWorld>().Raycast(position, Vector3::Down(), hit, reach, LayerMask::kAllLayers) ||
+      Vector3::Angle(hit.normal, Vector3::Up()) > slopeLimit_) {
+    return false;
+  }
+  const Vector3 bottom = position + Vector3::Down() * capsule.HalfSegment();
+  const float edgeHeight = (bottom - edgeNormal * capsule.radius).y - hit.point.y;
+  return edgeHeight <= stepOffset_ + skinWidth_;
 }
 
 // Everything met sideways is a wall, slid along level: slopes and steps are

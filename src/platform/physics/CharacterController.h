@@ -41,8 +41,9 @@ class CharacterController : public Cloneable<CharacterController, CapsuleCollide
 
  private:
   CollisionFlags Travel(Vector3& position, Vector3 motion, float climb, Vector3& ground) const;
-  /// The ray from the centre, which never hits this capsule, finds walkable ground below.
-  bool OnLevelGround(Vector3 position) const;
+  /// Walkable ground straight below (a ray from the centre never hits this capsule), and
+  /// the edge under the round bottom no higher above it than a step.
+  bool OnStepEdge(Vector3 position, Vector3 edgeNormal) const;
   void Slide(Vector3& position, Vector3 motion, CollisionFlags& flags) const;
   bool Advance(Vector3& position, Vector3 motion, float& moved, Vector3& normal) const;
 
