@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <thread>
 
@@ -46,6 +47,15 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& overri
 }
 
 // Only async-signal-safe calls between fork and exec.
+// The game's binary, behind the emulator on a cross build.
+std::vector<std::string> GameCommand() {
+  std::vector<std::string> words;
+  std::istringstream emulator(SNIPER_EMULATOR);
+  for (std::string word; emulator >> word;) words.push_back(word);
+  words.push_back(SNIPER_BINARY);
+  return words;
+}
+
 [[noreturn]] void BecomeSniper(std::vector<char*>& argv, std::vector<char*>& envp, int outFd,
                                int errFd, SniperProcess::Stdout stdoutKind) {
   if (stdoutKind == SniperProcess::Stdout::Closed) {
@@ -64,7 +74,7 @@ SniperProcess::SniperProcess(const std::vector<std::string>& arguments,
                              const std::vector<std::string>& environment, Stdout stdoutKind,
                              std::size_t pipeRoom)
     : folder_(MakeTempFolder()) {
-  std::vector<std::string> words{SNIPER_BINARY};
+  std::vector<std::string> words = GameCommand();
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv = Pointers(words);
   // Saves go to a folder of the test's, unless the arguments name one.

@@ -38,7 +38,10 @@ using core::ProgressKeys;
 }
 
 TEST(GameStateDefaultsDeathTest, TheAppStartsWithNoLevelGunFlagOrSingletonSet) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // Under emulation the binary cannot start itself again; ctest runs each test in a
+  // process of its own, so a fork of this one is as fresh.
+  const bool emulated = !std::string_view(SNIPER_EMULATOR).empty();
+  GTEST_FLAG_SET(death_test_style, emulated ? "fast" : "threadsafe");
   EXPECT_EXIT(ExitWithTheStartOfAppValues(), testing::ExitedWithCode(0), "");
 }
 
