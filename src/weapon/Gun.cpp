@@ -236,6 +236,8 @@ void Gun::TakeCartridge() {
   }
   EjectShell();
   if (Clip < 1) {
+    // Nothing left to chamber: an empty rifle must not fire again.
+    AmmoIn = 0;
     gunState = ReloadRequested;
     return;
   }

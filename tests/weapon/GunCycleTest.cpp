@@ -107,6 +107,48 @@ INSTANTIATE_TEST_SUITE_P(Reserves, GunRefillTest,
                                          RefillCase{false, 90, 30, 60},
                                          RefillCase{false, 30, 30, 0}));
 
+struct SemiAutoCase {
+  const char* what;
+  const char* reloadPose;
+  bool infinityAmmo;
+  int ammoPack;
+  bool refilled;  // the reload can fill the magazine again
+};
+
+class GunSemiAutoTest : public GunCycleTest, public testing::WithParamInterface<SemiAutoCase> {};
+
+// One cartridge chambered and one in the magazine, the trigger pulled on every
+// frame for 6 s: a reload that cannot refill leaves the rifle dry after two shots.
+TEST_P(GunSemiAutoTest, ASemiAutomaticRifleRunsDryUnlessTheReloadRefillsIt) {
+  const SemiAutoCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  gun.SemiAuto = true;
+  gun.ReloadPose = c.reloadPose;
+  gun.InfinityAmmo = c.infinityAmmo;
+  gun.AmmoPack = c.ammoPack;
+  gun.Clip = 1;
+  int shots = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    const float lastShot = gun.timefire;
+    gun.Shoot();
+    if (gun.timefire != lastShot) ++shots;
+    test.Frames(1);
+  }
+  if (c.refilled) {
+    EXPECT_GT(shots, 2);
+  } else {
+    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(gun.AmmoIn, 0);
+    EXPECT_EQ(gun.Clip, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reloads, GunSemiAutoTest,
+    testing::Values(SemiAutoCase{"no reload clip", "NoReloadClip", true, 90, false},
+                    SemiAutoCase{"empty reserve", "Reload", false, 0, false},
+                    SemiAutoCase{"reserve left", "Reload", false, 90, true}));
+
 TEST_F(GunCycleTest, WithAnEmptyReserveAReloadGoesStraightBackToReady) {
   gun.InfinityAmmo = false;
   gun.AmmoPack = 0;

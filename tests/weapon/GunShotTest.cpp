@@ -194,6 +194,7 @@ TEST_F(GunShotTest, ASemiAutomaticRifleEjectsAndChambersAtOnce) {
   rig.RunUntilReady();
   gun.Shoot();
   EXPECT_EQ(gun.gunState, Gun::ReloadRequested);
+  EXPECT_EQ(gun.AmmoIn, 0);
 }
 
 TEST(GunSequenceTest, TheRealRifleHasItsCameraSequence) {
