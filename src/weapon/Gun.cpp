@@ -82,6 +82,7 @@ const ComponentOperations& Gun::Operations() const {
 // Activation and ammunition
 
 void Gun::SetActive(bool active) {
+  KeepRestPose();
   Active = active;
   gameObject().SetActive(active);
   Zooming = false;
@@ -248,10 +249,18 @@ void Gun::TakeCartridge() {
 // Hooks
 
 void Gun::Awake() {
-  rotationTemp = transform().localRotation();
-  positionTemp = transform().localPosition();
+  KeepRestPose();
   // The sway raises the rifle from here into view.
   transform().SetLocalPosition(positionTemp - Vector3::Up());
+}
+
+void Gun::KeepRestPose() {
+  // A holder puts away a rifle that starts inactive before its first
+  // activation; the lowered pose must not become the rest pose.
+  if (restPoseKept_) return;
+  restPoseKept_ = true;
+  rotationTemp = transform().localRotation();
+  positionTemp = transform().localPosition();
 }
 
 void Gun::Start() {

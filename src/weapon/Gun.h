@@ -147,6 +147,9 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   void FixedUpdate() override;
   void Update() override;
 
+  /// Keeps the pose the scene gave the rifle as its rest pose, once.
+  void KeepRestPose();
+
   // Per frame
   void RestoreNormalTime();
   void ShowGunViewWhenUnzoomed();
@@ -183,6 +186,8 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
 
   // Bullets launched by plain shots whose flight has not started yet, oldest first.
   platform::NotCopied<std::deque<platform::Ref<platform::GameObject>>> waitingFlights_;
+  // Copied with the rest pose, so that a copy of a lowered rifle keeps the real one.
+  bool restPoseKept_ = false;
 };
 
 }  // namespace weapon

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "HolderRig.h"
+#include "platform/scene/Scene.h"
+#include "scenes/GunHolderPart.h"
 #include "platform/base/LogCapture.h"
 #include "support/HookProbe.h"
 #include "support/TestEngine.h"
@@ -115,6 +117,32 @@ TEST_F(GunHanddleTest, TheHolderForwardsToTheRifleInHand) {
   holder.Reload();
   EXPECT_EQ(rifle.gunState, Gun::ReloadRequested);
   EXPECT_EQ(rig.rifles[1]->gunState, Gun::Ready);
+}
+
+// A rifle posed by the scene under the holder, active or not when the holder
+// puts every rifle away on its first frame: either way the scene's pose is its rest.
+TEST(GunHanddleRestPoseTest, ARifleRestsWhereTheSceneSetItWhateverTheActivationOrder) {
+  const platform::Vector3 rest{0.2f, -0.3f, 0.5f};
+  const platform::Vector3 turn{0.0f, 10.0f, 0.0f};
+  for (const bool startsActive : {true, false}) {
+    SCOPED_TRACE(startsActive ? "starts active" : "starts inactive");
+    TestEngine test;
+    scenes::GunHolderPart part = scenes::BuildGunHolderPart(test->activeScene(), {{20.0f}});
+    platform::GameObject& rifle =
+        test->activeScene().CreateObject("Posed", &part.holder->transform());
+    rifle.SetActive(startsActive);
+    rifle.transform().SetLocalPosition(rest);
+    rifle.transform().SetLocalEulerAngles(turn);
+    Gun& gun = rifle.AddComponent<Gun>();
+    test.Frames(1);
+    ASSERT_EQ(part.holder->Guns.size(), 2u);
+    part.holder->SwitchGun(1);
+    ASSERT_TRUE(rifle.activeInHierarchy());
+    EXPECT_NEAR((gun.positionTemp - rest).Magnitude(), 0.0f, 1e-5f);
+    EXPECT_NEAR((gun.rotationTemp.EulerAngles() - turn).Magnitude(), 0.0f, 1e-3f);
+    EXPECT_NEAR((rifle.transform().localPosition() - (rest - platform::Vector3::Up())).Magnitude(),
+                0.0f, 1e-5f);
+  }
 }
 
 TEST(GunHanddleEmptyTest, WithoutRiflesEveryCallDoesNothing) {
