@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "RifleRig.h"
 #include "platform/base/LogCapture.h"
 #include "platform/engine/Engine.h"
@@ -121,7 +123,6 @@ class GunSemiAutoTest : public GunCycleTest, public testing::WithParamInterface<
 // frame for 6 s: a reload that cannot refill leaves the rifle dry after two shots.
 TEST_P(GunSemiAutoTest, ASemiAutomaticRifleRunsDryUnlessTheReloadRefillsIt) {
   const SemiAutoCase& c = GetParam();
-  SCOPED_TRACE(c.what);
   gun.SemiAuto = true;
   gun.ReloadPose = c.reloadPose;
   gun.InfinityAmmo = c.infinityAmmo;
@@ -145,9 +146,10 @@ TEST_P(GunSemiAutoTest, ASemiAutomaticRifleRunsDryUnlessTheReloadRefillsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reloads, GunSemiAutoTest,
-    testing::Values(SemiAutoCase{"no reload clip", "NoReloadClip", true, 90, false},
-                    SemiAutoCase{"empty reserve", "Reload", false, 0, false},
-                    SemiAutoCase{"reserve left", "Reload", false, 90, true}));
+    testing::Values(SemiAutoCase{"NoReloadClip", "NoReloadClip", true, 90, false},
+                    SemiAutoCase{"EmptyReserve", "Reload", false, 0, false},
+                    SemiAutoCase{"ReserveLeft", "Reload", false, 90, true}),
+    [](const testing::TestParamInfo<SemiAutoCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GunCycleTest, WithAnEmptyReserveAReloadGoesStraightBackToReady) {
   gun.InfinityAmmo = false;
