@@ -45,6 +45,11 @@ bool Component::IsCallPending(std::string_view operation) const {
   return world().delayedCalls().IsPending(*this, operation);
 }
 
+void Component::SendMessageUpwards(std::string_view name, const MessageArgument& argument,
+                                   SendMessageOptions options) {
+  owner_->SendMessageUpwards(name, argument, options);
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
   if (!owner_->activeInHierarchy() || !IsAlive()) {
     Log::Write("Routine not started on '" + owner_->name() + "': the object is inactive");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/scene/ComponentOperations.h"
+#include "platform/scene/MessageArgument.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Services.h"
@@ -51,6 +52,10 @@ class Component : public Object {
   /// Drops pending calls of that operation, or all of them for an empty name.
   void CancelCalls(std::string_view operation = {});
   bool IsCallPending(std::string_view operation) const;
+
+  /// GameObject::SendMessageUpwards from this component's object.
+  void SendMessageUpwards(std::string_view name, const MessageArgument& argument = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
 
   // Routines, which stop when the object is deactivated or removed.
   RoutineId StartRoutine(Routine routine);

@@ -7,20 +7,24 @@
 namespace platform {
 
 class Component;
+class MessageArgument;
 class Routine;
 
 /// A component class's table of named operations: what delayed calls,
-/// routines started by name and animation events may call. Each class
-/// declares one, chained to its base class's table.
+/// routines started by name, animation events and named messages may call.
+/// Each class declares one, chained to its base class's table.
 class ComponentOperations {
  public:
   using Call = void (Component::*)();
   using RoutineStart = Routine (Component::*)();
+  /// Takes a named message's argument; only messages call it.
+  using MessageCall = void (Component::*)(const MessageArgument&);
 
   struct Entry {
     std::string_view name;
     Call call = nullptr;
     RoutineStart routine = nullptr;
+    MessageCall message = nullptr;
   };
 
   template <class T>
@@ -30,6 +34,10 @@ class ComponentOperations {
   template <class T>
   static Entry Op(std::string_view name, Routine (T::*routine)()) {
     return {name, nullptr, static_cast<RoutineStart>(routine)};
+  }
+  template <class T>
+  static Entry Op(std::string_view name, void (T::*message)(const MessageArgument&)) {
+    return {name, nullptr, nullptr, static_cast<MessageCall>(message)};
   }
 
   ComponentOperations() = default;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/MessageArgument.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/Transform.h"
 
@@ -111,6 +112,13 @@ class GameObject : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Calls the operation of that name with the argument on every enabled
+  /// component of an active object, this one first, then each parent up to the
+  /// root. An operation without a parameter is called without the argument;
+  /// routines are not started. No receiver at all is logged only when required.
+  void SendMessageUpwards(std::string_view name, const MessageArgument& argument = {},
+                          SendMessageOptions options = SendMessageOptions::DontRequireReceiver);
 
  private:
   friend class World;
