@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "PhysicsFixture.h"
 
@@ -37,6 +39,37 @@ TEST_F(RaycastTest, NearestHitAndEveryHitAlongTheRay) {
   EXPECT_NEAR(distances[1], 9.5f, 1e-3f);
   EXPECT_NEAR(distances[2], 14.5f, 1e-3f);
   EXPECT_EQ(physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 12.0f).size(), 2u);
+}
+
+// What a bullet's sweep reads: on the mask of every layer but 2, 4, 26, 27 and
+// 29, no triggers, nearest first, each collider once (also each collider of one
+// body, and a mesh the ray crosses twice), whatever order they were made in.
+TEST_F(RaycastTest, EveryHitComesNearestFirstEachColliderOnceOnTheMask) {
+  const std::int32_t sweepMask = -738197525;
+  Box("Far", {0, 0, 30});
+  platform::TriangleSoup sheets{{{-1, -1, 20}, {1, -1, 20}, {1, 1, 20}, {-1, 1, 20},
+                                 {-1, -1, 22}, {1, -1, 22}, {1, 1, 22}, {-1, 1, 22}},
+                                {0, 2, 1, 0, 3, 2, 4, 6, 5, 4, 7, 6}};
+  Object("Sheets", {0, 0, 0}).AddComponent<platform::MeshCollider>().SetMesh(sheets);
+  platform::Rigidbody& figure = Body("Figure", {0, 0, 10}, false);
+  figure.SetIsKinematic(true);
+  platform::GameObject& back = test->activeScene().CreateObject("Back", &figure.transform());
+  back.transform().SetLocalPosition({0, 0, 2});
+  back.AddComponent<platform::BoxCollider>();
+  Box("Ignored", {0, 0, 7}, Vector3::One(), 4);
+  Trigger("Zone", {0, 0, 8}, Vector3::One());
+  Box("Near", {0, 0, 5});
+
+  std::vector<std::string> names;
+  std::vector<float> distances;
+  for (const RaycastHit& hit : physics().RaycastAll({0, 0, 0}, {0, 0, 1}, 100, sweepMask)) {
+    names.push_back(hit.collider->gameObject().name());
+    distances.push_back(hit.distance);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Near", "Figure", "Back", "Sheets", "Far"}));
+  const std::vector<float> expected{4.5f, 9.5f, 11.5f, 20, 29.5f};
+  ASSERT_EQ(distances.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(distances[i], expected[i], 1e-3f);
 }
 
 TEST_F(RaycastTest, LayerMasksChooseWhatTheRayMeets) {

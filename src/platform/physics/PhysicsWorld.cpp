@@ -758,6 +758,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     hits.push_back(Impl::MakeHit(*contact.collider, origin, direction, contact.fraction * length,
                                  contact.normal));
   }
+  // Bullet reports by broadphase order; a sweep handles its hits nearest first.
+  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   return hits;
 }
 

@@ -57,7 +57,7 @@ class PhysicsWorld {
   bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
                float maxDistance = Mathf::kInfinity,
                std::int32_t layerMask = kDefaultRaycastLayers) const;
-  /// Every collider on the ray, each once at its nearest hit, in no promised order.
+  /// Every collider on the ray, each once at its nearest hit, nearest first.
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction,
                                      float maxDistance = Mathf::kInfinity,
                                      std::int32_t layerMask = kDefaultRaycastLayers) const;
