@@ -57,20 +57,27 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallItWalksInto) {
   EXPECT_TRUE(walker.isGrounded());
 }
 
+// A floor, a block of that height whose face is at z = 3, and a walker standing at z.
+CharacterController& WalkerBeforeABlock(testing_support::TestEngine& test, float height, float z) {
+  platform::GameObject& floor = test->CreateObject("Floor");
+  floor.transform().SetPosition({0, -0.5f, 0});
+  floor.AddComponent<platform::BoxCollider>().SetSize({100, 1, 100});
+  platform::GameObject& block = test->CreateObject("Block");
+  block.transform().SetPosition({0, height / 2, 5});
+  block.AddComponent<platform::BoxCollider>().SetSize({4, height, 4});
+  platform::GameObject& walker = test->CreateObject("Walker");
+  walker.transform().SetPosition({0, 0.08f, z});
+  auto& controller = walker.AddComponent<CharacterController>();
+  controller.SetCenter({0, 1, 0});
+  return controller;
+}
+
 // The climb's rise carries the round bottom over the rim of a wall too high to
 // climb; coming down it would rest on the rim, which is no step to stand on.
 TEST_F(CharacterControllerTest, DoesNotStandOnTheRimOfAWallTooHighToClimb) {
   testing_support::TestEngine fresh;
-  platform::GameObject& floor = fresh->CreateObject("Floor");
-  floor.transform().SetPosition({0, -0.5f, 0});
-  floor.AddComponent<platform::BoxCollider>().SetSize({100, 1, 100});
-  platform::GameObject& wall = fresh->CreateObject("Wall");
-  wall.transform().SetPosition({0, 0.25f, 5});
-  wall.AddComponent<platform::BoxCollider>().SetSize({4, 0.5f, 4});  // its face at z = 3
-  platform::GameObject& walker = fresh->CreateObject("Walker");
-  walker.transform().SetPosition({0, 0.08f, 2.45f});
-  auto& controller = walker.AddComponent<CharacterController>();
-  controller.SetCenter({0, 1, 0});
+  CharacterController& controller = WalkerBeforeABlock(fresh, 0.5f, 2.45f);
+  platform::GameObject& walker = controller.gameObject();
   fresh.Frames(1);
 
   controller.Move({0, -0.05f, 0.1f});
@@ -86,16 +93,8 @@ TEST_F(CharacterControllerTest, ClimbsStepsUpToItsStepOffset) {
   };
   for (Case c : {Case{0.25f, true}, Case{0.6f, false}}) {
     testing_support::TestEngine fresh;
-    platform::GameObject& floor = fresh->CreateObject("Floor");
-    floor.transform().SetPosition({0, -0.5f, 0});
-    floor.AddComponent<platform::BoxCollider>().SetSize({100, 1, 100});
-    platform::GameObject& step = fresh->CreateObject("Step");
-    step.transform().SetPosition({0, c.step / 2, 5});
-    step.AddComponent<platform::BoxCollider>().SetSize({4, c.step, 4});  // its face at z = 3
-    platform::GameObject& walker = fresh->CreateObject("Walker");
-    walker.transform().SetPosition({0, 0.08f, 0});
-    auto& controller = walker.AddComponent<CharacterController>();
-    controller.SetCenter({0, 1, 0});
+    CharacterController& controller = WalkerBeforeABlock(fresh, c.step, 0);
+    platform::GameObject& walker = controller.gameObject();
     for (int frame = 0; frame < 50; ++frame) {
       controller.Move({0, -0.05f, 0.1f});
       fresh.Frames(1);
