@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/TimeManager.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace bulletcam {
+
+class AS_ActionPreset;
+
+/// The scene's one bullet detector: the probes and the rifle ask slow motion
+/// of it, and it starts the camera preset of the bullet camera.
+class bulletDetector : public platform::Cloneable<bulletDetector> {
+ public:
+  static inline platform::Ref<bulletDetector> instance;
+
+  // Scene-set fields, in declaration order
+  platform::Ref<AS_ActionPreset> ActionPresets;
+  platform::Ref<core::TimeManager> time;
+  bool Detected = false;
+  bool folowChkSecond = false;
+
+  /// Has the preset look up the action camera and this detector.
+  void Inetialize();
+  /// Slow motion through the time manager: the scale at once, and how fast it recovers.
+  void slowMotionNow(float timeValue, float duration);
+  /// Normal time, recovering quickly.
+  void TimeReset();
+  /// The follow mode becomes `folowChkSecond`.
+  void chkFunction();
+
+  const platform::ComponentOperations& Operations() const override;
+
+ private:
+  void Start() override;
+};
+
+}  // namespace bulletcam
