@@ -1,28 +1,16 @@
 #include "levels/Game_OBjectives_Handler.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/EntryAt.h"
 #include "core/GlobalScripts.h"
 #include "core/SceneRefs.h"
+#include "core/TextForm.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
 #include "play/Ui_Manager.h"
 
 namespace levels {
-
-namespace {
-
-// The shortest decimal text that reads back as the same float ("0.5", "1",
-// "0.0001"), never in exponent form.
-std::string FloatText(float value) {
-  char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed).ptr;
-  return std::string(text, end);
-}
-
-}  // namespace
 
 using platform::ComponentOperations;
 
@@ -100,7 +88,7 @@ void Game_OBjectives_Handler::Update() {
 // Without the image there is nothing to fade: the objectives still move on.
 void Game_OBjectives_Handler::FadingIn() {
   if (toFade) {
-    platform::Log::Write("in: " + FloatText(toFade->color.a));
+    platform::Log::Write("in: " + core::FloatText(toFade->color.a));
     if (toFade->color.a < 1) {
       toFade->color.a += world().time().deltaTime();
       return;
@@ -113,7 +101,7 @@ void Game_OBjectives_Handler::FadingIn() {
 
 void Game_OBjectives_Handler::FadingOut() {
   if (toFade) {
-    platform::Log::Write("out: " + FloatText(toFade->color.a));
+    platform::Log::Write("out: " + core::FloatText(toFade->color.a));
     if (toFade->color.a > 0) {
       toFade->color.a -= world().time().deltaTime();
       return;

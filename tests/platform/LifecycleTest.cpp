@@ -209,4 +209,60 @@ TEST_F(LifecycleTest, QuitHooksRunBeforeTheScenesUnload) {
   EXPECT_THAT(Lifecycle(), ElementsAre("A:OnApplicationQuit", "A:OnDisable", "A:OnDestroy"));
 }
 
+// Takes its first child out of the hierarchy when removed, as a bullet hands
+// back the camera that rode it.
+class ChildRescuer : public platform::Cloneable<ChildRescuer> {
+ public:
+  explicit ChildRescuer(std::vector<bool>& unloading) : unloading_(&unloading) {}
+
+ private:
+  void OnDestroy() override {
+    unloading_->push_back(gameObject().scene().isUnloading());
+    if (platform::Transform* child = transform().GetChild(0)) child->SetParent(nullptr);
+  }
+  std::vector<bool>* unloading_;
+};
+
+TEST_F(LifecycleTest, ChildMovedOutByARemovalHookOutlivesItsParentUnlessTheSceneUnloads) {
+  std::vector<bool> unloading;
+  platform::SceneList scenes;
+  for (std::string name : {"One", "Two"}) {
+    scenes.Add(name, [this, &unloading](platform::Scene& scene) {
+      GameObject& parent = scene.CreateObject("Bullet");
+      parent.AddComponent<ChildRescuer>(unloading);
+      GameObject& rider = scene.CreateObject("Rider", &parent.transform());
+      rider.AddComponent<HookProbe>(journal, "Rider");
+      scene.CreateObject("Grandchild", &rider.transform()).AddComponent<HookProbe>(journal, "Grand");
+    });
+  }
+  TestEngine loading(std::move(scenes));
+  ASSERT_TRUE(loading->LoadSceneNow(0));
+  loading.Frames(1);
+  journal.clear();
+
+  GameObject* bullet = loading->Find("Bullet");
+  ASSERT_NE(bullet, nullptr);
+  loading->RemoveNow(*bullet);
+  EXPECT_THAT(Lifecycle(), ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnEnable",
+                                       "Grand:OnEnable"))
+      << "the rider and what it carries are moved out alive";
+  GameObject* rider = loading->Find("Rider");
+  ASSERT_NE(rider, nullptr);
+  EXPECT_EQ(rider->transform().parent(), nullptr);
+  EXPECT_NE(loading->Find("Grandchild"), nullptr);
+  loading.Frames(1);
+  EXPECT_NE(loading->Find("Rider"), nullptr) << "still there after the frame's removals";
+
+  ASSERT_TRUE(loading->LoadSceneNow(1));
+  loading.Frames(1);
+  journal.clear();
+  loading->LoadScene(0);
+  loading.Frames(1);
+  EXPECT_THAT(Without({"Update", "LateUpdate", "Awake", "OnEnable", "Start"}),
+              ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnDestroy",
+                          "Grand:OnDestroy"))
+      << "an unloading scene takes the rider with its parent";
+  EXPECT_THAT(unloading, ElementsAre(false, true));
+}
+
 }  // namespace

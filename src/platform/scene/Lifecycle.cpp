@@ -194,7 +194,11 @@ void Lifecycle::Remove(GameObject& object) {
       Deactivate(*member);
     }
   }
+  const bool unloading = object.scene().isUnloading();
   for (GameObject* member : subtree) {
+    // A removal hook may move a child out to outlive its parent (a camera
+    // riding a bullet); an unloading scene takes everything with it.
+    if (!unloading && !member->transform().IsChildOf(object.transform())) continue;
     for (Component* component : ComponentsOf(*member)) Destroy(*component);
     member->MarkRemoved();
   }

@@ -24,6 +24,8 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   World& world() const { return *world_; }
   bool isLive() const { return live_; }
+  /// Its objects are being removed because it unloads; removal hooks may ask.
+  bool isUnloading() const { return unloading_; }
 
   /// A new object, at the root or under a parent (in the parent's scene).
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -50,6 +52,7 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool live_ = false;
+  bool unloading_ = false;
   bool hasRemovals_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
 };

@@ -151,8 +151,10 @@ void World::Activate(std::unique_ptr<Scene> scene) {
 }
 
 void World::Unload(Scene& scene) {
+  scene.unloading_ = true;
   for (GameObject* root : scene.RootObjects()) lifecycle_.Remove(*root);
   scene.live_ = false;
+  scene.unloading_ = false;
   delayedCalls_.DropRemoved();
   timedRemovals_.RemoveIf([](const Ref<Object>& target) { return !target; });
   lifecycle_.Purge();
