@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "bulletcam/SmoothFollow.h"
+#include "platform/scene/Component.h"
+
+namespace bulletcam {
+
+/// The chase camera that falls back on the bullet's "Behind2" marker.
+class SmoothFollow2 : public platform::Cloneable<SmoothFollow2, SmoothFollow> {
+ protected:
+  std::string_view markerName() const override;
+};
+
+}  // namespace bulletcam
