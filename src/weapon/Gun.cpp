@@ -4,10 +4,16 @@
 #include <cmath>
 
 #include "bulletcam/AS_Bullet.h"
+#include "bulletcam/SmoothFollow1.h"
+#include "bulletcam/SmoothFollow2.h"
+#include "bulletcam/bulletDetector.h"
 #include "bulletcam/follow.h"
 #include "core/EntryAt.h"
 #include "core/SceneRefs.h"
 #include "platform/animation/Animation.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/TweenSystem.h"
+#include "platform/base/Log.h"
 #include "platform/base/Mathf.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/World.h"
@@ -63,6 +69,20 @@ constexpr float kRotationFollow = 3.0f;
 
 void SetShown(const platform::Ref<platform::Image>& image, bool shown) {
   if (image) image->gameObject().SetActive(shown);
+}
+
+// A named part of the bullet template; missing content is logged, not fatal.
+platform::Transform* ChildNamed(const GameObject& flying, std::string_view name) {
+  platform::Transform* child = flying.transform().Find(name);
+  if (!child) platform::Log::Write("Bullet '" + flying.name() + "' has no child '" + std::string(name) + "'");
+  return child;
+}
+
+void SetChildAnimatorEnabled(const GameObject& flying, std::size_t index) {
+  const platform::Transform* child = flying.transform().GetChild(index);
+  if (!child) return;
+  if (auto* animator = child->gameObject().GetComponent<platform::Animator>())
+    animator->SetEnabled(true);
 }
 
 std::string ZoomLabel(float sliderValue) {
@@ -165,9 +185,57 @@ void Gun::bulletOn() {
 }
 
 platform::Routine Gun::GunParts() {
-  // The followed shot's camera sequence comes with the bullet camera; until
-  // then the routine ends at once.
-  co_return;
+  // The show films the bullet it started with; once that bullet is gone the
+  // remaining steps are skipped, but the last one always runs so that the
+  // scope view comes back whole.
+  const platform::Ref<GameObject> shown = bullet;
+  co_await platform::WaitSeconds(kSeatDelay);
+  if (shown) {
+    SeatFollowCamera(*shown);
+    co_await platform::WaitSeconds(kSeatedWait);
+  }
+  if (shown) {
+    ReleaseBullet(*shown);
+    co_await platform::WaitSeconds(kReleasedWait);
+  }
+  if (shown) {
+    SetChildAnimatorEnabled(*shown, 0);
+    co_await platform::WaitSeconds(kFirstPartSeconds);
+  }
+  if (shown) {
+    SwitchBulletParts(*shown);
+    co_await platform::WaitSeconds(kPartSwitchWait);
+  }
+  if (shown) {
+    FollowBehind(*shown);
+    co_await platform::WaitSeconds(kPartSwitchWait);
+  }
+  EndCameraShow();
+}
+
+void Gun::CamReset() {
+  if (!followCam || !NormalCamera) return;
+  platform::Transform& camera = followCam->transform();
+  camera.SetParent(&NormalCamera->transform());
+  if (followInitialPosition) {
+    camera.SetPositionAndRotation(followInitialPosition->position(),
+                                  followInitialPosition->rotation());
+  }
+}
+
+void Gun::BulletDestroyed(const GameObject& dying) {
+  // An unloading scene takes the camera with it; moving it out would leave
+  // it behind in a dead scene.
+  if (dying.scene().isUnloading()) return;
+  const bool riding = followCam && followCam->transform().IsChildOf(dying.transform());
+  const bool current = bullet.Get() == &dying;
+  if (!riding && !current) return;
+  if (followCam) followCam->transform().SetParent(nullptr);
+  CamReset();
+  // An older plain shot's bullet must not cut the followed shot short.
+  if (!current) return;
+  bulletcam::follow::followChk = false;
+  tempChk = false;
 }
 
 void Gun::Fire() {
@@ -195,9 +263,13 @@ void Gun::LaunchBullet() {
   bullet = launched;
   launched.transform().SetRotation(Quaternion::LookRotation(AimDirection(view.forward())));
   if (bulletcam::follow::followChk) {
-    FollowShot();
+    FollowShot(launched);
     return;
   }
+  StartFlightLater(launched);
+}
+
+void Gun::StartFlightLater(GameObject& launched) {
   waitingFlights_.value.push_back(launched);
   CallLater("bulletOn", kPlainFlightDelay);
 }
@@ -212,15 +284,19 @@ Vector3 Gun::AimDirection(Vector3 forward) {
   return forward + turn * kAimUnit;
 }
 
-void Gun::FollowShot() {
+void Gun::FollowShot(GameObject& launched) {
   if (followCam) {
     if (followInitialPosition)
       followCam->transform().SetRotation(followInitialPosition->rotation());
     followCam->SetEnabled(true);
   }
   if (fireGlow) fireGlow->Play();
-  // A disabled view means a bullet camera still runs: it is not started twice.
-  if (!NormalCamera->enabled()) return;
+  // A disabled view means a camera show still runs: it is not started twice,
+  // and this bullet flies as a plain shot's would instead of hanging unflown.
+  if (!NormalCamera->enabled()) {
+    StartFlightLater(launched);
+    return;
+  }
   NormalCamera->SetEnabled(false);
   if (gunCam) gunCam->SetEnabled(false);
   core::SetActive(firstGun, true);
@@ -244,6 +320,86 @@ void Gun::TakeCartridge() {
   }
   AmmoIn = 1;
   Clip -= 1;
+}
+
+// The camera show
+
+void Gun::SeatFollowCamera(GameObject& flying) {
+  if (!followCam) return;
+  auto& tweens = Service<platform::TweenSystem>();
+  platform::Transform& camera = followCam->transform();
+  tweens.LookAt(camera, flying.transform().position(), kLookAtBulletSeconds);
+  camera.SetParent(&flying.transform());
+  if (platform::Transform* seat = ChildNamed(flying, "point"))
+    tweens.MoveTo(camera, seat->position(), kSeatSeconds);
+}
+
+void Gun::ReleaseBullet(GameObject& flying) {
+  if (auto* flight = flying.GetComponent<bulletcam::AS_Bullet>()) flight->SetEnabled(true);
+  RequestSlowMotion(kFlightScale);
+  SetFollowerEnabled(kFirstFollower, true);
+}
+
+void Gun::SwitchBulletParts(GameObject& flying) {
+  if (platform::Transform* first = flying.transform().GetChild(0))
+    first->gameObject().SetActive(false);
+  SetChildAnimatorEnabled(flying, 1);
+  SetFollowerEnabled(kFirstFollower, false);
+}
+
+void Gun::FollowBehind(GameObject& flying) {
+  if (!flying.transform().Find("Behind2")) return;
+  platform::Log::Write("FOundssss");
+  SetFollowerEnabled(kSecondFollower, true);
+  if (platform::Transform* second = flying.transform().GetChild(1))
+    second->gameObject().SetActive(false);
+}
+
+void Gun::EndCameraShow() {
+  RequestSlowMotion(kAfterShowScale);
+  if (fireGlow) fireGlow->Stop();
+  core::SetActive(firstGun, false);
+  core::SetActiveAll(gunHideParts, true);
+}
+
+void Gun::RequestSlowMotion(float scale) {
+  if (auto* detector = bulletcam::bulletDetector::instance.Get())
+    detector->slowMotionNow(scale, kSlowMotionSeconds);
+}
+
+void Gun::SetFollowerEnabled(bool first, bool enabled) {
+  if (!followCam) return;
+  const GameObject& camera = followCam->gameObject();
+  platform::Component* follower = first
+                                      ? static_cast<platform::Component*>(
+                                            camera.GetComponent<bulletcam::SmoothFollow1>())
+                                      : camera.GetComponent<bulletcam::SmoothFollow2>();
+  if (follower) follower->SetEnabled(enabled);
+}
+
+// After each frame
+
+void Gun::DetachFollowCamera() {
+  if (!bullet || !camDetachChk) return;
+  if (followCam) followCam->transform().SetParent(nullptr);
+  camDetachChk = false;
+}
+
+void Gun::ReturnToScopeView() {
+  if (NormalCamera && !NormalCamera->enabled()) {
+    NormalCamera->SetEnabled(true);
+    if (gunCam) gunCam->SetEnabled(true);
+    // The shot hid the scope; a zoomed view comes back through it.
+    SetShown(crossHairOwnUse, Zooming);
+  }
+  if (followCam) followCam->SetEnabled(false);
+}
+
+void Gun::TrackBullet() {
+  if (!followCam) return;
+  if (platform::Transform* seat = ChildNamed(*bullet, "point2"))
+    Service<platform::TweenSystem>().MoveTo(followCam->transform(), seat->position(),
+                                            kTrackSeconds);
 }
 
 // Hooks
@@ -273,6 +429,15 @@ void Gun::Start() {
   if (auto* source = gameObject().GetComponent<platform::AudioSource>()) audiosource = source;
   if (NormalCamera) fovTemp = NormalCamera->fieldOfView();
   if (AmmoIn > 1) AmmoIn = 1;
+}
+
+void Gun::LateUpdate() {
+  DetachFollowCamera();
+  if (!bulletcam::follow::followChk || !bullet) {
+    ReturnToScopeView();
+    return;
+  }
+  if (tempChk) TrackBullet();
 }
 
 void Gun::FixedUpdate() {

@@ -54,6 +54,19 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   /// The colour of an aim mark that rests on a target.
   static constexpr platform::Color kTargetAimColor = platform::Color::Green();
 
+  // The camera show of a followed shot, in game seconds and time scales.
+  static constexpr float kSeatDelay = 0.0455f;
+  static constexpr float kLookAtBulletSeconds = 0.01f;
+  static constexpr float kSeatSeconds = 0.005f;
+  static constexpr float kSeatedWait = 0.01f;
+  static constexpr float kReleasedWait = 0.01f;
+  static constexpr float kFirstPartSeconds = 0.025f;
+  static constexpr float kPartSwitchWait = 0.00999f;
+  static constexpr float kFlightScale = 0.01f;
+  static constexpr float kAfterShowScale = 0.2f;
+  static constexpr float kSlowMotionSeconds = 400.0f;
+  static constexpr float kTrackSeconds = 0.1f;
+
   // Scene-set fields, in declaration order
   bool Active = true;
   platform::Ref<platform::GameObject> Bullets;  // template
@@ -136,8 +149,14 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   void Shoot();
   /// Starts the flight of the oldest launched bullet still waiting for it.
   void bulletOn();
-  /// The camera sequence of a followed shot.
+  /// The camera show of a followed shot: seats the follow camera on the
+  /// bullet, releases it, slows time and switches between its parts.
   platform::Routine GunParts();
+  /// The follow camera goes home under the view camera.
+  void CamReset();
+  /// A launched bullet is being removed: the follow camera must outlive it,
+  /// and the show ends when it was the current bullet.
+  void BulletDestroyed(const platform::GameObject& dying);
 
  private:
   // Hooks, in the order they fire. They take the place of the probes' own,
@@ -146,6 +165,7 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   void Start() override;
   void FixedUpdate() override;
   void Update() override;
+  void LateUpdate() override;
 
   /// Keeps the pose the scene gave the rifle as its rest pose, once.
   void KeepRestPose();
@@ -175,8 +195,25 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   void Fire();
   void LaunchBullet();
   platform::Vector3 AimDirection(platform::Vector3 forward);
-  void FollowShot();
+  void FollowShot(platform::GameObject& launched);
+  void StartFlightLater(platform::GameObject& launched);
   void TakeCartridge();
+
+  // The camera show
+  void SeatFollowCamera(platform::GameObject& flying);
+  void ReleaseBullet(platform::GameObject& flying);
+  void SwitchBulletParts(platform::GameObject& flying);
+  void FollowBehind(platform::GameObject& flying);
+  void EndCameraShow();
+  void RequestSlowMotion(float scale);
+  static constexpr bool kFirstFollower = true;
+  static constexpr bool kSecondFollower = false;
+  void SetFollowerEnabled(bool first, bool enabled);
+
+  // After each frame
+  void DetachFollowCamera();
+  void ReturnToScopeView();
+  void TrackBullet();
 
   // Sway
   void SwayPosition(float step);

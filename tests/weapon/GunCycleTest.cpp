@@ -3,6 +3,7 @@
 #include <string>
 
 #include "RifleRig.h"
+#include "bulletcam/AS_Bullet.h"
 #include "platform/base/LogCapture.h"
 #include "platform/engine/Engine.h"
 #include "support/TestEngine.h"
@@ -62,6 +63,8 @@ TEST_F(GunCycleTest, OneShotThenCooldownThenBoltEjectsOneShellAndChambers) {
 }
 
 TEST_F(GunCycleTest, AFullRifleFiresClipSizePlusOneShotsBeforeItReloads) {
+  // Every launched bullet stays countable through the four bolt cycles.
+  rig.bulletTemplate->GetComponent<bulletcam::AS_Bullet>()->LifeTime = 60;
   gun.ClipSize = 3;
   gun.Clip = 3;
   int shots = 0;
