@@ -1,11 +1,15 @@
 #include "bulletcam/BulletcamStatics.h"
 
+#include "bulletcam/bulletDetector.h"
+#include "bulletcam/bulletRayHit1.h"
 #include "bulletcam/follow.h"
 
 namespace bulletcam {
 
 void ResetStatics() {
   follow::followChk = false;
+  bulletDetector::instance = nullptr;
+  bulletRayHit1::instance = nullptr;
 }
 
 }  // namespace bulletcam

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "armoury/Guns_Selection.h"
+#include "bulletcam/bulletDetector.h"
+#include "bulletcam/bulletRayHit1.h"
 #include "bulletcam/follow.h"
 #include "core/GlobalScripts.h"
 #include "levels/Game_OBjectives_Handler.h"
@@ -31,11 +33,15 @@ struct Live {
   explicit Live(platform::Scene& scene)
       : rifle(scenes::BuildRiflePart(scene)),
         loop(scenes::BuildLevelLoopPart(scene, {}, 0)),
-        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()) {}
+        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()),
+        detector(scene.CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>()),
+        probe(scene.CreateObject("BulletProbe").AddComponent<bulletcam::bulletRayHit1>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
   levels::LevelManger& stages;
+  bulletcam::bulletDetector& detector;
+  bulletcam::bulletRayHit1& probe;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -46,7 +52,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 14> kStatics{{
+const std::array<GameStatic, 16> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -79,6 +85,12 @@ const std::array<GameStatic, 14> kStatics{{
      [] { return !weapon::Gun::instance; }},
     {"Gun::camDetachChk", [](const Live&) { weapon::Gun::camDetachChk = true; },
      [] { return !weapon::Gun::camDetachChk; }},
+    {"bulletDetector::instance",
+     [](const Live& live) { bulletcam::bulletDetector::instance = live.detector; },
+     [] { return !bulletcam::bulletDetector::instance; }},
+    {"bulletRayHit1::instance",
+     [](const Live& live) { bulletcam::bulletRayHit1::instance = live.probe; },
+     [] { return !bulletcam::bulletRayHit1::instance; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
