@@ -5,6 +5,11 @@
 
 namespace bulletcam {
 
+namespace {
+constexpr float kNormalTime = 1.0f;
+constexpr float kResetRecovery = 0.1f;
+}  // namespace
+
 const platform::ComponentOperations& bulletDetector::Operations() const {
   static const platform::ComponentOperations table{
       {platform::ComponentOperations::Op("TimeReset", &bulletDetector::TimeReset),
@@ -22,12 +27,18 @@ void bulletDetector::Inetialize() {
   if (ActionPresets) ActionPresets->Initialize();
 }
 
+bool bulletDetector::RequestSlowMotion(float timeValue, float duration) {
+  if (!instance || !instance->time) return false;
+  instance->slowMotionNow(timeValue, duration);
+  return true;
+}
+
 void bulletDetector::slowMotionNow(float timeValue, float duration) {
   if (time) time->DoSlowotion(timeValue, duration);
 }
 
 void bulletDetector::TimeReset() {
-  slowMotionNow(1.0f, 0.1f);
+  slowMotionNow(kNormalTime, kResetRecovery);
 }
 
 void bulletDetector::chkFunction() {

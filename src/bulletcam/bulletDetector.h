@@ -12,6 +12,9 @@ class AS_ActionPreset;
 /// of it, and it starts the camera preset of the bullet camera.
 class bulletDetector : public platform::Cloneable<bulletDetector> {
  public:
+  /// How slowly the slow motion asked for by the probes recovers.
+  static constexpr float kProbeRecovery = 400.0f;
+
   static inline platform::Ref<bulletDetector> instance;
 
   // Scene-set fields, in declaration order
@@ -19,6 +22,10 @@ class bulletDetector : public platform::Cloneable<bulletDetector> {
   platform::Ref<core::TimeManager> time;
   bool Detected = false;
   bool folowChkSecond = false;
+
+  /// Slow motion from the live detector; false when there is no detector or
+  /// it has no time manager, and the caller then skips the rest of its step.
+  static bool RequestSlowMotion(float timeValue, float duration);
 
   /// Has the preset look up the action camera and this detector.
   void Inetialize();

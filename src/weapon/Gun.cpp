@@ -363,8 +363,7 @@ void Gun::EndCameraShow() {
 }
 
 void Gun::RequestSlowMotion(float scale) {
-  if (auto* detector = bulletcam::bulletDetector::instance.Get())
-    detector->slowMotionNow(scale, kSlowMotionSeconds);
+  bulletcam::bulletDetector::RequestSlowMotion(scale, kSlowMotionSeconds);
 }
 
 void Gun::SetFollowerEnabled(bool first, bool enabled) {

@@ -9,6 +9,9 @@
 #include <string_view>
 
 #include "armoury/Guns_Selection.h"
+#include "bulletcam/AS_ActionCamera.h"
+#include "bulletcam/bulletDetector.h"
+#include "bulletcam/bulletRayHit1.h"
 #include "bulletcam/follow.h"
 #include "core/GlobalScripts.h"
 #include "levels/Game_OBjectives_Handler.h"
@@ -31,11 +34,17 @@ struct Live {
   explicit Live(platform::Scene& scene)
       : rifle(scenes::BuildRiflePart(scene)),
         loop(scenes::BuildLevelLoopPart(scene, {}, 0)),
-        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()) {}
+        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()),
+        detector(scene.CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>()),
+        probe(scene.CreateObject("BulletProbe").AddComponent<bulletcam::bulletRayHit1>()),
+        actionCamera(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
   levels::LevelManger& stages;
+  bulletcam::bulletDetector& detector;
+  bulletcam::bulletRayHit1& probe;
+  bulletcam::AS_ActionCamera& actionCamera;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -46,7 +55,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 14> kStatics{{
+const std::array<GameStatic, 18> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -79,6 +88,21 @@ const std::array<GameStatic, 14> kStatics{{
      [] { return !weapon::Gun::instance; }},
     {"Gun::camDetachChk", [](const Live&) { weapon::Gun::camDetachChk = true; },
      [] { return !weapon::Gun::camDetachChk; }},
+    {"bulletDetector::instance",
+     [](const Live& live) { bulletcam::bulletDetector::instance = live.detector; },
+     [] { return !bulletcam::bulletDetector::instance; }},
+    {"bulletRayHit1::instance",
+     [](const Live& live) { bulletcam::bulletRayHit1::instance = live.probe; },
+     [] { return !bulletcam::bulletRayHit1::instance; }},
+    {"AS_ActionCamera::instance",
+     [](const Live& live) { bulletcam::AS_ActionCamera::instance = live.actionCamera; },
+     [] { return !bulletcam::AS_ActionCamera::instance; }},
+    {"AS_ActionCamera::initialFixedTimeStep",
+     [](const Live&) { bulletcam::AS_ActionCamera::initialFixedTimeStep = 0.5f; },
+     [] {
+       return bulletcam::AS_ActionCamera::initialFixedTimeStep ==
+              bulletcam::AS_ActionCamera::kNormalFixedStep;
+     }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {

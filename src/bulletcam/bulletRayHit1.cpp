@@ -1,0 +1,21 @@
+#include "bulletcam/bulletRayHit1.h"
+
+#include "bulletcam/ProbeRay.h"
+#include "bulletcam/follow.h"
+
+namespace bulletcam {
+
+void bulletRayHit1::Start() {
+  instance = this;
+}
+
+void bulletRayHit1::FixedUpdate() {
+  if (follow::followChk) RunningDetected();
+}
+
+void bulletRayHit1::RunningDetected() {
+  if (ProbeRay::Cast(*this, kLength).SlowTimeAtTarget("Running my bulletRayScript:", kSlowMotion))
+    runningDetect = true;
+}
+
+}  // namespace bulletcam
