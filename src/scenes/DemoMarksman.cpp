@@ -4,25 +4,92 @@
 
 #include <limits>
 
-#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Overlay.h"
-#include "scenes/DemoBullet.h"
-#include "scenes/SoundSynth.h"
+#include "scenes/FigurePart.h"
+#include "scenes/RangeTarget.h"
 
 namespace scenes {
 
 using platform::ComponentOperations;
 
 const ComponentOperations& DemoMarksman::Operations() const {
-  static const ComponentOperations table{ComponentOperations::Op("Fire", &DemoMarksman::Fire)};
+  static const ComponentOperations table{{ComponentOperations::Op("Aim", &DemoMarksman::Aim),
+                                          ComponentOperations::Op("Pull", &DemoMarksman::Pull)},
+                                         &Component::Operations()};
   return table;
 }
 
 void DemoMarksman::Start() {
   platform::Log::Write("Range open");
-  CallLater("Fire", secondsBetweenShots);
+  CallLater("Aim", secondsBetweenShots);
+}
+
+void DemoMarksman::Aim() {
+  if (playerHasRifle_ || !gun || !look) return;
+  target_ = NearestStanding();
+  if (!target_) {
+    platform::Log::Write(fmt::format("Range cleared with {} shots in {:.1f} s", shots_,
+                                     world().time().realtimeSinceStartup()));
+    world().Quit();
+    return;
+  }
+  const platform::Transform* head = target_->transform().Find("Head");
+  look->AimAt(head ? head->position() : target_->transform().position());
+  CallLater("Pull", settleSeconds);
+}
+
+void DemoMarksman::Pull() {
+  if (playerHasRifle_ || !gun || !target_) return;
+  // A bolt still cycling: try again shortly.
+  if (gun->gunState != weapon::Gun::Ready || gun->AmmoIn < 1) {
+    CallLater("Pull", settleSeconds);
+    return;
+  }
+  ++shots_;
+  const float distance =
+      platform::Vector3::Distance(target_->transform().position(), look->transform().position());
+  platform::Log::Write(fmt::format("Shot {} at {} ({:.1f} m)", shots_, target_->name(), distance));
+  gun->Shoot();
+  waitingForShow_ = true;
+}
+
+void DemoMarksman::Update() {
+  if (PlayerTookTheRifle()) {
+    PlayerControls();
+    return;
+  }
+  if (waitingForShow_ && ScopeViewBack()) {
+    waitingForShow_ = false;
+    CallLater("Aim", secondsBetweenShots);
+  }
+}
+
+bool DemoMarksman::PlayerTookTheRifle() {
+  if (playerHasRifle_) return true;
+  const platform::Input& input = Service<platform::Input>();
+  if (!input.GetButtonDown("Fire1") && !input.GetButtonDown("Fire2")) return false;
+  playerHasRifle_ = true;
+  CancelCalls();
+  platform::Log::Write("The player takes the rifle");
+  return true;
+}
+
+void DemoMarksman::PlayerControls() {
+  if (!gun) return;
+  const platform::Input& input = Service<platform::Input>();
+  if (input.GetButton("Fire1")) gun->Shoot();
+  // The zoom button steps through the scope's zoom and back out.
+  if (input.GetButtonDown("Fire2") && zoom)
+    zoom->SetValue(zoom->value() >= zoom->maxValue() ? 0.0f : zoom->value() + 1.0f);
+  if (input.GetKeyDown("r")) gun->Reload();
+}
+
+bool DemoMarksman::ScopeViewBack() const {
+  return gun && !gun->bullet && gun->NormalCamera && gun->NormalCamera->enabled();
 }
 
 void DemoMarksman::OnGUI() {
@@ -30,51 +97,15 @@ void DemoMarksman::OnGUI() {
   platform::GuiStyle style;
   style.fontSize = 20;
   style.alignment = platform::TextAnchor::LowerLeft;
-  overlay.Label({24, static_cast<float>(overlay.screenHeight()) - 48, 300, 32},
-                fmt::format("Shots {}", shots_), style);
+  const std::string text = playerHasRifle_ ? "Your rifle: left button fires, right button zooms"
+                                           : fmt::format("Shots {}  (click to take the rifle)", shots_);
+  overlay.Label({24, static_cast<float>(overlay.screenHeight()) - 48, 700, 32}, text, style);
 }
 
-void DemoMarksman::Fire() {
-  platform::GameObject* target = NearestTarget();
-  if (!target) {
-    platform::Log::Write(fmt::format("Range cleared with {} shots in {:.1f} s", shots_,
-                                     world().time().realtimeSinceStartup()));
-    world().Quit();
-    return;
-  }
-  if (!bulletTemplate) return;
-  ++shots_;
-  const platform::Vector3 from = transform().position();
-  const platform::Vector3 aim = target->transform().position() - from;
-  platform::GameObject& bullet =
-      world().Instantiate(*bulletTemplate, from, platform::Quaternion::LookRotation(aim));
-  auto* flight = bullet.GetComponent<DemoBullet>();
-  flight->target = &target->transform();
-  flight->shooter = this;
-  flight->SetEnabled(true);
-  world().RemoveAfter(bullet, flight->lifetime);
-  platform::Log::Write(
-      fmt::format("Shot {} at {} ({:.1f} m)", shots_, target->name(), aim.Magnitude()));
-  SetTimeScale(slowMotionScale);
-  if (auto* voice = gameObject().GetComponent<platform::AudioSource>()) {
-    voice->PlayOneShot(Shot());
-  }
-}
-
-std::shared_ptr<const platform::AudioClip> DemoMarksman::Shot() {
-  static const std::shared_ptr<const platform::AudioClip> shot = scenes::SoundSynth::Shot();
-  return shot;
-}
-
-void DemoMarksman::ShotLanded() {
-  SetTimeScale(1);
-  CallLater("Fire", secondsBetweenShots);
-}
-
-platform::GameObject* DemoMarksman::NearestTarget() const {
+platform::GameObject* DemoMarksman::NearestStanding() const {
   platform::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (platform::GameObject* candidate : world().FindObjectsWithTag("Target")) {
+  for (platform::GameObject* candidate : world().FindObjectsWithTag(RangeTarget::kStandingTag)) {
     const float distance =
         platform::Vector3::Distance(candidate->transform().position(), transform().position());
     if (distance < best) {
@@ -83,12 +114,6 @@ platform::GameObject* DemoMarksman::NearestTarget() const {
     }
   }
   return nearest;
-}
-
-void DemoMarksman::SetTimeScale(float scale) {
-  // The step follows the scale so that physics keeps 50 steps per real second.
-  world().time().SetTimeScale(scale);
-  world().time().SetFixedDeltaTime(scale * 0.02f);
 }
 
 }  // namespace scenes

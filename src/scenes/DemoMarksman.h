@@ -1,35 +1,47 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/audio/AudioClip.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
+#include "platform/ui/Slider.h"
+#include "weapon/FirstPersonLook.h"
+#include "weapon/Gun.h"
 
 namespace scenes {
 
-/// Shoots the nearest target, follows the shot in slow motion, and quits the
-/// app once the range is clear.
+/// Works the player's rifle on the demo range until the player takes it: aims
+/// at the nearest standing figure's head, fires once the aim mark is green,
+/// waits for the bullet camera to hand the scope view back, and quits the app
+/// once the range is clear. A click or the zoom button gives the rifle to the
+/// player, who then fires, zooms and looks around with it.
 class DemoMarksman : public platform::Cloneable<DemoMarksman> {
  public:
-  platform::Ref<platform::GameObject> bulletTemplate;
+  platform::Ref<weapon::Gun> gun;
+  platform::Ref<weapon::FirstPersonLook> look;
+  platform::Ref<platform::Slider> zoom;
+  /// Game seconds between the scope view's return and the next aim.
   float secondsBetweenShots = 1.2f;
-  float slowMotionScale = 0.2f;
+  /// Game seconds the aim settles before the trigger.
+  float settleSeconds = 0.3f;
 
   const platform::ComponentOperations& Operations() const override;
-  void Start() override;
-  void OnGUI() override;
-  void Fire();
-  /// Called by the bullet when it lands.
-  void ShotLanded();
+  void Aim();
+  void Pull();
 
  private:
-  static std::shared_ptr<const platform::AudioClip> Shot();
-  platform::GameObject* NearestTarget() const;
-  void SetTimeScale(float scale);
+  void Start() override;
+  void Update() override;
+  void OnGUI() override;
 
+  bool PlayerTookTheRifle();
+  void PlayerControls();
+  bool ScopeViewBack() const;
+  platform::GameObject* NearestStanding() const;
+
+  platform::Ref<platform::GameObject> target_;
   int shots_ = 0;
+  bool waitingForShow_ = false;
+  bool playerHasRifle_ = false;
 };
 
 }  // namespace scenes

@@ -1,9 +1,11 @@
 #include "scenes/DemoRange.h"
 
 #include <cmath>
+#include <string>
 
-#include "platform/audio/AudioSource.h"
+#include "platform/base/LayerMask.h"
 #include "platform/base/Mathf.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshFactory.h"
@@ -16,18 +18,25 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Text.h"
-#include "scenes/DemoBullet.h"
-#include "scenes/DemoLook.h"
+#include "scenes/BulletCamPart.h"
 #include "scenes/DemoMarksman.h"
+#include "scenes/FigurePart.h"
 #include "scenes/ProceduralTextures.h"
+#include "scenes/RangeTarget.h"
+#include "scenes/RiflePart.h"
 #include "scenes/ScopeOverlay.h"
-#include "scenes/SoundSynth.h"
 
 namespace scenes {
 
 namespace {
 
+using platform::GameObject;
+using platform::Vector3;
+
 constexpr int kTargets = 5;
+constexpr float kEyeHeight = 1.7f;
+// The first-person rifle draws through the rifle camera only.
+constexpr int kRifleLayer = 8;
 
 std::shared_ptr<platform::Material> Textured(std::shared_ptr<platform::Texture> texture,
                                              platform::Color tint = platform::Color::White()) {
@@ -43,50 +52,103 @@ std::shared_ptr<platform::Material> Plain(platform::Color color) {
   return material;
 }
 
-// A drawn, solid shape: what the range is built of.
-platform::GameObject& Shape(platform::Scene& scene, std::string name,
-                            std::shared_ptr<platform::Mesh> mesh,
-                            std::shared_ptr<platform::Material> material, platform::Vector3 at) {
-  platform::GameObject& object = scene.CreateObject(std::move(name));
-  object.transform().SetPosition(at);
+void Draw(GameObject& object, std::shared_ptr<platform::Mesh> mesh,
+          std::shared_ptr<platform::Material> material) {
   object.AddComponent<platform::MeshFilter>().sharedMesh = std::move(mesh);
   object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+}
+
+// A drawn, solid box: what the range is built of.
+GameObject& Block(platform::Scene& scene, std::string name, Vector3 size,
+                  std::shared_ptr<platform::Material> material, Vector3 at) {
+  GameObject& object = scene.CreateObject(std::move(name));
+  object.SetTag("scene");
+  object.transform().SetPosition(at);
+  Draw(object, platform::MeshFactory::Box(size), std::move(material));
+  object.AddComponent<platform::BoxCollider>().SetSize(size);
   return object;
 }
 
 void BuildSurroundings(platform::Scene& scene) {
-  Shape(scene, "Ground", platform::MeshFactory::Plane(800, 800, 8),
-        Textured(scenes::ProceduralTextures::Grass(3)), {0, 0, 0});
+  Block(scene, "Ground", {800, 0.2f, 800}, Textured(scenes::ProceduralTextures::Grass(3)),
+        {0, -0.1f, 0});
   auto brick = Textured(scenes::ProceduralTextures::BrickFacade(5, 256, 256));
   for (int i = 0; i < 6; ++i) {
     const float x = -150.0f + 60.0f * static_cast<float>(i);
     const float height = 12.0f + 6.0f * static_cast<float>(i % 3);
-    Shape(scene, "Building", platform::MeshFactory::Box({20, height, 20}), brick,
-          {x, height / 2, 360});
+    Block(scene, "Building", {20, height, 20}, brick, {x, height / 2, 360});
   }
-  platform::GameObject& sun = scene.CreateObject("Sun");
+  GameObject& sun = scene.CreateObject("Sun");
   sun.transform().SetRotation(platform::Quaternion::Euler(50, -30, 0));
   sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
 }
 
-DemoLook& BuildEye(platform::Scene& scene) {
-  platform::GameObject& eye = scene.CreateObject("Main Camera");
-  eye.SetTag("MainCamera");
-  eye.transform().SetPosition({0, 1.7f, 0});
-  auto& camera = eye.AddComponent<platform::Camera>();
-  camera.SetFarClipPlane(1000);
+std::shared_ptr<platform::Material> Sky() {
   auto sky = std::make_shared<platform::Material>("Skybox");
   sky->SetColor("_SkyTint", {0.35f, 0.55f, 0.85f});
   sky->SetColor("_HorizonColor", {0.8f, 0.85f, 0.9f});
   sky->SetColor("_GroundColor", {0.4f, 0.38f, 0.33f});
-  eye.AddComponent<platform::Skybox>().material = std::move(sky);
-  return eye.AddComponent<DemoLook>();
+  return sky;
 }
 
-platform::RectLayout& Panel(platform::Scene& scene, std::string name, platform::Transform& parent,
+void SeeTheRange(platform::Camera& camera, const std::shared_ptr<platform::Material>& sky) {
+  camera.SetFarClipPlane(1000);
+  camera.SetCullingMask(camera.cullingMask() & ~platform::LayerMask::Of(kRifleLayer));
+  camera.gameObject().AddComponent<platform::Skybox>().material = sky;
+}
+
+// The rifle as the player holds it, and the brass the bullet camera follows.
+void DressRifle(platform::Scene& scene, const RiflePart& rifle) {
+  GameObject& barrel = scene.CreateObject("Barrel", &rifle.rifle->transform());
+  barrel.SetLayer(kRifleLayer);
+  barrel.transform().SetLocalPosition({0, 0, 0.3f});
+  Draw(barrel, platform::MeshFactory::Box({0.06f, 0.08f, 0.9f}), Plain({0.12f, 0.12f, 0.13f}));
+  rifle.gunCamera->SetClearFlags(platform::CameraClearFlags::Depth);
+  rifle.gunCamera->SetDepth(1);
+  rifle.gunCamera->SetCullingMask(platform::LayerMask::Of(kRifleLayer));
+  rifle.gunCamera->SetNearClipPlane(0.05f);
+  // Larger than life, so that the bullet camera has something to follow.
+  GameObject& slug = scene.CreateObject("Slug", &rifle.bulletTemplate->transform());
+  slug.transform().SetLocalEulerAngles({90, 0, 0});
+  Draw(slug, platform::MeshFactory::Capsule(0.04f, 0.25f, 12), Plain({0.85f, 0.65f, 0.25f}));
+}
+
+RiflePart BuildPlayer(platform::Scene& scene) {
+  RifleSettings settings;
+  settings.addTimeManager = true;
+  RiflePart rifle = BuildRiflePart(scene, settings);
+  rifle.player->transform().SetPosition({0, kEyeHeight, 0});
+  rifle.view->gameObject().SetTag("MainCamera");
+  const auto sky = Sky();
+  SeeTheRange(*rifle.view, sky);
+  SeeTheRange(*rifle.followCam, sky);
+  DressRifle(scene, rifle);
+  return rifle;
+}
+
+void BuildFigures(platform::Scene& scene) {
+  platform::World& world = scene.world();
+  auto cloth = Plain({0.8f, 0.15f, 0.1f});
+  auto skin = Plain({0.85f, 0.7f, 0.55f});
+  const AddReceiver receiver = [](GameObject& part) -> bulletcam::AS_BulletHiter& {
+    return part.AddComponent<RangeTarget>();
+  };
+  for (int i = 1; i <= kTargets; ++i) {
+    const float bearing = world.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
+    const float distance = world.random().Range(80.0f, 300.0f);
+    FigurePart figure =
+        BuildFigurePart(scene, "Target " + std::to_string(i),
+                        {distance * std::sin(bearing), 0, distance * std::cos(bearing)}, receiver);
+    figure.root->SetTag(RangeTarget::kStandingTag);
+    Draw(*figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
+    Draw(*figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
+  }
+}
+
+platform::RectLayout& Place(GameObject& object, platform::Transform& parent,
                             platform::Vector2 anchor, platform::Vector2 size,
                             platform::Vector2 offset) {
-  platform::GameObject& object = scene.CreateObject(std::move(name), &parent);
+  object.transform().SetParent(&parent, false);
   auto& layout = object.AddComponent<platform::RectLayout>();
   layout.anchorMin = layout.anchorMax = layout.pivot = anchor;
   layout.sizeDelta = size;
@@ -94,9 +156,16 @@ platform::RectLayout& Panel(platform::Scene& scene, std::string name, platform::
   return layout;
 }
 
-platform::Text& Label(platform::GameObject& object, std::string text, int size,
+platform::RectLayout& Panel(platform::Scene& scene, std::string name, platform::Transform& parent,
+                            platform::Vector2 anchor, platform::Vector2 size,
+                            platform::Vector2 offset) {
+  return Place(scene.CreateObject(std::move(name)), parent, anchor, size, offset);
+}
+
+platform::Text& Label(GameObject& object, std::string text, int size,
                       platform::TextAnchor alignment) {
-  auto& label = object.AddComponent<platform::Text>();
+  auto& label = object.GetComponent<platform::Text>() ? *object.GetComponent<platform::Text>()
+                                                      : object.AddComponent<platform::Text>();
   label.text = std::move(text);
   label.fontSize = size;
   label.color = platform::Color::White();
@@ -104,28 +173,22 @@ platform::Text& Label(platform::GameObject& object, std::string text, int size,
   return label;
 }
 
-// The scope as the eye sees it while zoomed: the ring fills the screen's height.
-platform::GameObject& BuildScope(platform::Scene& scene, platform::Transform& canvas) {
-  platform::RectLayout& scope = Panel(scene, "Scope", canvas, {0.5f, 0.5f}, {720, 720}, {0, 0});
-  scope.gameObject().AddComponent<platform::Image>().sprite =
-      scenes::ScopeOverlay::MakeSprite(512);
-  scope.gameObject().SetActive(false);
-  return scope.gameObject();
-}
-
-// A title, the scope, and a button that sets the range up again.
-void BuildInterface(platform::Scene& scene, DemoLook& look) {
-  platform::GameObject& canvas = scene.CreateObject("Canvas");
+// The scope, the aim mark, the body-part label, a title and a restart button.
+void BuildInterface(platform::Scene& scene, const RiflePart& rifle, const BulletCamPart& cam) {
+  GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   canvas.AddComponent<platform::RectLayout>();
-  look.scope = &BuildScope(scene, canvas.transform());
-  platform::RectLayout& title =
-      Panel(scene, "Title", canvas.transform(), {0, 1}, {600, 60}, {24, -16});
-  Label(title.gameObject(), "<size=32>Demo range</size>\nright button: zoom", 18,
-        platform::TextAnchor::UpperLeft);
+  platform::Transform& root = canvas.transform();
+  Place(rifle.scope->gameObject(), root, {0.5f, 0.5f}, {720, 720}, {0, 0});
+  rifle.scope->sprite = scenes::ScopeOverlay::MakeSprite(512);
+  Place(rifle.aimMark->gameObject(), root, {0.5f, 0.5f}, {8, 8}, {0, 0});
+  Place(cam.bodyLabel->gameObject(), root, {0.5f, 0.5f}, {200, 32}, {0, -40});
+  Label(cam.bodyLabel->gameObject(), "", 22, platform::TextAnchor::MiddleCenter);
 
-  platform::RectLayout& restart =
-      Panel(scene, "Restart", canvas.transform(), {1, 1}, {180, 48}, {-24, -24});
+  platform::RectLayout& title = Panel(scene, "Title", root, {0, 1}, {600, 60}, {24, -16});
+  Label(title.gameObject(), "<size=32>Demo range</size>\naim at a head: the bullet camera follows", 18,
+        platform::TextAnchor::UpperLeft);
+  platform::RectLayout& restart = Panel(scene, "Restart", root, {1, 1}, {180, 48}, {-24, -24});
   restart.gameObject().AddComponent<platform::Image>().color = {0.1f, 0.12f, 0.15f, 0.8f};
   platform::World& world = scene.world();
   restart.gameObject().AddComponent<platform::Button>().onClick.AddListener(
@@ -138,30 +201,19 @@ void BuildInterface(platform::Scene& scene, DemoLook& look) {
 }  // namespace
 
 void DemoRange::Build(platform::Scene& scene) {
-  platform::World& world = scene.world();
-
-  platform::GameObject& bullet = scene.CreateTemplate("Bullet");
-  bullet.AddComponent<DemoBullet>().SetEnabled(false);  // the shooter starts its flight
-
   BuildSurroundings(scene);
-  BuildInterface(scene, BuildEye(scene));
-  auto targetLook = Plain({0.8f, 0.15f, 0.1f});
-  for (int i = 1; i <= kTargets; ++i) {
-    platform::GameObject& target =
-        Shape(scene, "Target " + std::to_string(i), platform::MeshFactory::Capsule(0.3f, 1.8f),
-              targetLook, {0, 0, 0});
-    target.SetTag("Target");
-    const float bearing = world.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
-    const float distance = world.random().Range(80.0f, 300.0f);
-    target.transform().SetPosition(
-        {distance * std::sin(bearing), 1.7f, distance * std::cos(bearing)});
-  }
+  RiflePart rifle = BuildPlayer(scene);
+  BulletCamPart cam = BuildBulletCamPart(scene, rifle);
+  cam.actionView->SetFarClipPlane(1000);
+  cam.actionView->gameObject().AddComponent<platform::Skybox>().material = Sky();
+  BuildFigures(scene);
+  BuildInterface(scene, rifle, cam);
 
-  platform::GameObject& marksman = scene.CreateObject("Marksman");
-  marksman.transform().SetPosition({0, 1.7f, 0});
-  marksman.AddComponent<DemoMarksman>().bulletTemplate = &bullet;
-  auto& voice = marksman.AddComponent<platform::AudioSource>();
-  voice.SetPlayOnAwake(false);
+  auto& marksman = scene.CreateObject("Marksman").AddComponent<DemoMarksman>();
+  marksman.transform().SetPosition({0, kEyeHeight, 0});
+  marksman.gun = rifle.gun;
+  marksman.look = rifle.look;
+  marksman.zoom = rifle.slider;
 }
 
 }  // namespace scenes

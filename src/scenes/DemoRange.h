@@ -6,9 +6,10 @@ class Scene;
 
 namespace scenes {
 
-/// A small shooting range the headless runner plays until the game's own
-/// scenes take over: a marksman clears a field of targets, each shot
-/// followed in slow motion.
+/// A small shooting range until the game's own scenes take over: the
+/// player's rifle with its bullet camera and a field of figures. A marksman
+/// works the rifle and clears the range, each shot followed by the bullet
+/// camera, until the player clicks to take the rifle.
 class DemoRange {
  public:
   static void Build(platform::Scene& scene);

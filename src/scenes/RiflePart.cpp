@@ -43,6 +43,8 @@ void BuildPlayer(Scene& scene, RiflePart& part) {
 
 void BuildTemplates(Scene& scene, RiflePart& part) {
   part.bulletTemplate = &scene.CreateTemplate("Bullet");
+  // A bullet never hits what shares its tag: it must not share walls' "Untagged".
+  part.bulletTemplate->SetTag("Bullet");
   part.bulletTemplate->AddComponent<bulletcam::AS_Bullet>().SetEnabled(false);
   part.shellTemplate = &scene.CreateTemplate("Shell");
   part.shellTemplate->AddComponent<platform::Rigidbody>();

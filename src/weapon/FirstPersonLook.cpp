@@ -15,6 +15,18 @@ void FirstPersonLook::ShowGunView(bool show) {
   if (gunCamera) gunCamera->SetEnabled(show);
 }
 
+void FirstPersonLook::AimAt(Vector3 worldPoint) {
+  Vector3 toPoint = worldPoint - transform().position();
+  if (toPoint.SqrMagnitude() == 0.0f) return;
+  // The look turns the view within its parent, the player's body.
+  if (const platform::Transform* body = transform().parent())
+    toPoint = body->InverseTransformDirection(toPoint);
+  const Vector3 euler = platform::Quaternion::LookRotation(toPoint).EulerAngles();
+  pitch_ = Mathf::Clamp(Mathf::DeltaAngle(0.0f, euler.x), -pitchLimit, pitchLimit);
+  yaw_ = euler.y;
+  ApplyRotation();
+}
+
 void FirstPersonLook::Start() {
   // Keep the pose the scene gave the view; Euler pitch comes back in [0, 360).
   const Vector3 euler = transform().localEulerAngles();

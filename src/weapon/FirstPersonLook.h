@@ -57,6 +57,8 @@ class FirstPersonLook : public platform::Cloneable<FirstPersonLook> {
 
   /// Shows or hides the first-person rifle by enabling the camera that draws it.
   void ShowGunView(bool show);
+  /// Turns the view to face a world point at once, within the pitch limit.
+  void AimAt(platform::Vector3 worldPoint);
   /// The breath value, eased towards `breathTarget`.
   float breath() const { return breath_; }
   /// The wander as it is applied now, in degrees (yaw, pitch).

@@ -36,8 +36,13 @@ class StopSignalTest : public GameProcessTest, public testing::WithParamInterfac
 
 TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
   // The run is far faster than the test; its log holds it still instead. The pipe
-  // fits the first two lines, so the game waits on its third, inside the run.
-  const std::string start = "Playing headless: --headless given\nRange open\n";
+  // fits the log up to the range's opening, so the game waits on the next line,
+  // inside the run. What comes before the opening is read from a short run.
+  const std::string opening = "Range open\n";
+  const std::string quick =
+      SniperProcess::Run({"--headless", "--frames", "2", "--data-dir", folder_.string()}).out;
+  ASSERT_NE(quick.find(opening), std::string::npos) << quick;
+  const std::string start = quick.substr(0, quick.find(opening) + opening.size());
   SniperProcess game({"--headless", "--data-dir", folder_.string()}, {},
                      SniperProcess::Stdout::NearlyFullPipe, start.size());
   ASSERT_TRUE(game.WaitForFullPipe());
