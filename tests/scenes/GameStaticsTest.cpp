@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "armoury/Guns_Selection.h"
+#include "bulletcam/AS_ActionCamera.h"
+#include "bulletcam/bulletDetector.h"
 #include "bulletcam/follow.h"
 #include "core/GlobalScripts.h"
 #include "levels/Game_OBjectives_Handler.h"
@@ -31,11 +33,15 @@ struct Live {
   explicit Live(platform::Scene& scene)
       : rifle(scenes::BuildRiflePart(scene)),
         loop(scenes::BuildLevelLoopPart(scene, {}, 0)),
-        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()) {}
+        stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()),
+        rig(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()),
+        detector(scene.CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
   levels::LevelManger& stages;
+  bulletcam::AS_ActionCamera& rig;
+  bulletcam::bulletDetector& detector;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -46,11 +52,17 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 14> kStatics{{
+const std::array<GameStatic, 16> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
      [] { return !bulletcam::follow::followChk; }},
+    {"AS_ActionCamera::instance",
+     [](const Live& live) { bulletcam::AS_ActionCamera::instance = live.rig; },
+     [] { return !bulletcam::AS_ActionCamera::instance; }},
+    {"bulletDetector::instance",
+     [](const Live& live) { bulletcam::bulletDetector::instance = live.detector; },
+     [] { return !bulletcam::bulletDetector::instance; }},
     {"Guns_Selection::g_no", [](const Live&) { armoury::Guns_Selection::g_no = 3; },
      [] { return armoury::Guns_Selection::g_no == 0; }},
     {"Game_OBjectives_Handler::instance",
