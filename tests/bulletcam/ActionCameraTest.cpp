@@ -255,10 +255,10 @@ TEST(ActionCameraTest, AWallBetweenTheLookAtPointAndTheCameraPullsItInOnTheNextS
     float expectedZ;
   };
   // The wall's near face is 4.9 units behind the look-at point.
-  for (const Case& c : {Case{"a wall", 0, false, true, -4.9f},
-                        Case{"the camera's own layer", 11, false, true, -10.0f},
-                        Case{"a target", 0, true, true, -10.0f},
-                        Case{"collisions off", 0, false, false, -10.0f}}) {
+  for (const Case& c :
+       {Case{"a wall", 0, false, true, -4.9f},
+        Case{"the camera's own layer", 11, false, true, -10.0f},
+        Case{"a target", 0, true, true, -10.0f}, Case{"collisions off", 0, false, false, -10.0f}}) {
     SCOPED_TRACE(c.name);
     FilmingRig fixture;
     GameObject& wall = fixture.Box("Wall", {0.0f, 0.0f, -5.0f}, {4.0f, 4.0f, 0.2f}, c.layer);
@@ -307,7 +307,8 @@ TEST(ActionCameraTest, GetPresetsPicksAtRandomOrByAnIndexInRange) {
     for (int bullet = 0; bullet < 60; ++bullet) {
       AS_ActionPreset* preset = fixture.rig.GetPresets();
       ASSERT_NE(preset, nullptr);
-      picked.insert(static_cast<int>(std::find(presets.begin(), presets.end(), preset) - presets.begin()));
+      picked.insert(
+          static_cast<int>(std::find(presets.begin(), presets.end(), preset) - presets.begin()));
     }
     EXPECT_EQ(picked, c.expected);
   }
@@ -323,7 +324,8 @@ TEST(ActionCameraTest, ThePresetBaseSetsTheRigsFlagsOnlyWithABulletDetector) {
   for (bool withDetector : {false, true}) {
     SCOPED_TRACE(withDetector ? "with a detector" : "without a detector");
     RigFixture fixture;
-    if (withDetector) fixture.scene().CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>();
+    if (withDetector)
+      fixture.scene().CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>();
     auto& preset = fixture.scene().CreateObject("Preset").AddComponent<AS_ActionPreset>();
     GameObject& bulletObject = fixture.scene().CreateObject("Bullet");
     auto& bullet = bulletObject.AddComponent<bulletcam::AS_Bullet>();

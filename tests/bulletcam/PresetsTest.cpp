@@ -96,7 +96,8 @@ TEST(BulletFollowerTest, FirstSightFollowsTheBulletFromItsSideAndBehind) {
   EXPECT_EQ(rig.CameraOffset, Vector3(1.0f, 0.0f, 0.0f));
   const Vector3 shot{2.0f, 0.0f, -2.0f};
   EXPECT_TRUE(ApproxEqual(rig.cameraPosition, shot, kEpsilon)) << rig.cameraPosition;
-  EXPECT_TRUE(ApproxEqual(rig.transform().position(), shot, kEpsilon)) << "nothing seen yet: a jump";
+  EXPECT_TRUE(ApproxEqual(rig.transform().position(), shot, kEpsilon))
+      << "nothing seen yet: a jump";
   EXPECT_TRUE(rig.Detected) << "the base step";
   EXPECT_EQ(rig.ObjectLookAtRoot.Get(), scene.figure.root);
 
@@ -120,7 +121,9 @@ TEST(BulletFollowerTest, ASightDuringAnActionOrAfterTheImpactRunsOnlyTheBaseStep
        [](PresetScene& s) { s.follower.FirstDetected(s.bullet, *s.figure.bodyReceiver, s.point); }},
       {"closing in after the impact",
        [](PresetScene& s) { s.follower.TargetHited(s.bullet, s.receiver(), s.point); },
-       [](PresetScene& s) { s.follower.TargetDetected(s.bullet, *s.figure.bodyReceiver, s.point); }},
+       [](PresetScene& s) {
+         s.follower.TargetDetected(s.bullet, *s.figure.bodyReceiver, s.point);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
