@@ -22,7 +22,7 @@ class AS_ActionCamera : public platform::Cloneable<AS_ActionCamera> {
  public:
   /// The physics step at time scale 1. Never copied from a slowed clock, so a
   /// rig made during slow motion still steps physics at the normal rate.
-  static constexpr float kNormalFixedStep = 0.02f;
+  static constexpr float initialFixedTimeStep = 0.02f;
   /// How far the time scale moves towards its target each frame.
   static constexpr float kTimeEase = 0.5f;
   /// The floor test's length and the height the camera keeps above a floor.
@@ -30,8 +30,8 @@ class AS_ActionCamera : public platform::Cloneable<AS_ActionCamera> {
   /// The shortest wall test, for a camera at its look-at point.
   static constexpr float kShortestWallTest = 0.01f;
 
+  /// The rig, from its first frame on.
   static inline platform::Ref<AS_ActionCamera> instance;
-  static inline float initialFixedTimeStep = kNormalFixedStep;
 
   // Scene-set fields and state, in declaration order
   std::vector<platform::Ref<AS_ActionPreset>> ActionPresets;

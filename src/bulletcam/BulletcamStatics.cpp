@@ -12,7 +12,6 @@ void ResetStatics() {
   bulletDetector::instance = nullptr;
   bulletRayHit1::instance = nullptr;
   AS_ActionCamera::instance = nullptr;
-  AS_ActionCamera::initialFixedTimeStep = AS_ActionCamera::kNormalFixedStep;
 }
 
 }  // namespace bulletcam

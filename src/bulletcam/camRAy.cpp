@@ -32,28 +32,29 @@ void camRAy::Update() {
     return;
   const platform::GameObject& object = hit.collider->gameObject();
   if (!object.GetComponent<AS_BulletHiter>()) {
-    HideLabel("hurdles");
-    if (simpleAim) simpleAim->color = platform::Color::Red();
+    MarkObstacle();
     return;
   }
   if (simpleAim) simpleAim->color = platform::Color::Green();
   if (object.CompareTag("Head")) {
-    ShowLabel("HEAD");
+    MarkBodyPart("HEAD");
   } else if (object.CompareTag("Body")) {
-    ShowLabel("BODY");
+    MarkBodyPart("BODY");
   }
 }
 
-void camRAy::ShowLabel(const char* text) {
+void camRAy::MarkBodyPart(const char* label) {
   if (!BulletInFlight()) follow::followChk = true;
   if (!BodyDetectiontext) return;
   BodyDetectiontext->gameObject().SetActive(true);
-  BodyDetectiontext->text = text;
+  BodyDetectiontext->text = label;
 }
 
-void camRAy::HideLabel(const char* text) {
+void camRAy::MarkObstacle() {
+  if (simpleAim) simpleAim->color = platform::Color::Red();
   if (!BodyDetectiontext) return;
-  BodyDetectiontext->text = text;
+  // The text is set but not shown.
+  BodyDetectiontext->text = "hurdles";
   BodyDetectiontext->gameObject().SetActive(false);
 }
 

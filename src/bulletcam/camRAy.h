@@ -28,8 +28,10 @@ class camRAy : public platform::Cloneable<camRAy, AS_ActionPreset> {
   void Start() override {}
   void Update() override;
 
-  void ShowLabel(const char* text);
-  void HideLabel(const char* text);
+  /// A head or body under the mark: the shot will be followed, the label names the part.
+  void MarkBodyPart(const char* label);
+  /// Anything but a target under the mark.
+  void MarkObstacle();
 };
 
 }  // namespace bulletcam

@@ -55,7 +55,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 18> kStatics{{
+const std::array<GameStatic, 17> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -97,12 +97,6 @@ const std::array<GameStatic, 18> kStatics{{
     {"AS_ActionCamera::instance",
      [](const Live& live) { bulletcam::AS_ActionCamera::instance = live.actionCamera; },
      [] { return !bulletcam::AS_ActionCamera::instance; }},
-    {"AS_ActionCamera::initialFixedTimeStep",
-     [](const Live&) { bulletcam::AS_ActionCamera::initialFixedTimeStep = 0.5f; },
-     [] {
-       return bulletcam::AS_ActionCamera::initialFixedTimeStep ==
-              bulletcam::AS_ActionCamera::kNormalFixedStep;
-     }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
