@@ -145,7 +145,7 @@ void DrawSweep(const GameObject& lineTemplate, const Sweep& sweep, platform::Wor
 }  // namespace
 
 bool AS_Bullet::RayShoot(bool first) {
-  Sweep sweep{initialPosition, initialDirection, FirstRaylength};
+  Sweep sweep{initialPosition, initialDirection, std::max(FirstRaylength, kShortestSweep)};
   if (!first) {
     const auto* body = gameObject().GetComponent<platform::Rigidbody>();
     const Vector3 velocity = body ? body->velocity() : Vector3::Zero();
@@ -153,12 +153,14 @@ bool AS_Bullet::RayShoot(bool first) {
     sweep.length = std::max(runningmMagnitude, kShortestSweep);
     sweep.origin = transform().position() - sweep.direction * sweep.length;
   }
-  sweep.length = std::max(sweep.length, kShortestSweep);
   if (lineRenderer) DrawSweep(*lineRenderer, sweep, world());
 
   const std::vector<RaycastHit> hits = Service<platform::PhysicsWorld>().RaycastAll(
       sweep.origin, sweep.direction, sweep.length, ignoreWalkThru);
   std::vector<casthit> candidates;
+  // A hit's handlers may remove what the sweep met further on: colliders are
+  // held by reference so that a removed one is skipped, never read.
+  std::vector<Ref<Collider>> met(hits.size());
   for (std::size_t i = 0; i < hits.size(); ++i) {
     const RaycastHit& hit = hits[i];
     if (!hit.collider) continue;
@@ -166,6 +168,7 @@ bool AS_Bullet::RayShoot(bool first) {
     const std::string& tag = hit.collider->gameObject().tag();
     if (!(Vector3::Dot(ahead, initialDirection) > kAheadDot)) continue;
     if (!tagCheck(tag) || tag == gameObject().tag() || !hitedCheck(*hit.collider)) continue;
+    met[i] = hit.collider;
     candidates.push_back({static_cast<std::int32_t>(i), Vector3::Distance(initialPosition, hit.point),
                           hit.collider->gameObject().name()});
     world().RemoveAtEndOfFrame(gameObject());
@@ -177,8 +180,10 @@ bool AS_Bullet::RayShoot(bool first) {
   for (const casthit& candidate : candidates) {
     // A bullet that has ended passes through nothing behind its last hit.
     if (hitcount >= HitCountMax || destroyed) break;
+    const auto index = static_cast<std::size_t>(candidate.index);
+    if (!met[index]) continue;
     processed = true;
-    ProcessHit(hits[static_cast<std::size_t>(candidate.index)], sweep.direction, first);
+    ProcessHit(hits[index], *met[index], sweep.direction, first);
     if (!IsAlive()) return true;
   }
   if (destroyed) {
@@ -188,14 +193,16 @@ bool AS_Bullet::RayShoot(bool first) {
   return processed;
 }
 
-void AS_Bullet::ProcessHit(const RaycastHit& hit, Vector3 direction, bool first) {
+void AS_Bullet::ProcessHit(const RaycastHit& hit, Collider& hitCollider, Vector3 direction,
+                           bool first) {
   (first ? firsthited : hited) = true;
-  Ref<Collider> collider = hit.collider;
+  Ref<Collider> collider = &hitCollider;
   const std::string tag = collider->gameObject().tag();
-  platform::Rigidbody* body = hit.rigidbody ? hit.rigidbody : collider->attachedRigidbody();
+  // Asked afresh rather than read from the hit: an earlier hit may have changed them.
+  platform::Rigidbody* body = collider->attachedRigidbody();
   if (body) body->AddForce(direction * static_cast<float>(HitForce));
 
-  const Quaternion surface = hit.transform ? hit.transform->rotation() : Quaternion::Identity();
+  const Quaternion surface = (body ? body->transform() : collider->transform()).rotation();
   GameObject* effect = nullptr;
   if (auto* receiver = collider->gameObject().GetComponent<AS_BulletHiter>()) {
     if (receiver->ParticleHit)

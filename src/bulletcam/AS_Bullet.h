@@ -101,8 +101,9 @@ class AS_Bullet : public platform::Cloneable<AS_Bullet> {
   void Update() override;
   void OnDestroy() override;
 
-  /// One accepted hit of a sweep along `direction`.
-  void ProcessHit(const platform::RaycastHit& hit, platform::Vector3 direction, bool first);
+  /// One accepted hit of a sweep along `direction`, on a collider still there.
+  void ProcessHit(const platform::RaycastHit& hit, platform::Collider& hitCollider,
+                  platform::Vector3 direction, bool first);
   void PlaceImpact(platform::GameObject& effect, platform::Vector3 normal,
                    const platform::Ref<platform::Collider>& collider);
   /// The receiver a look-ahead may report, past the tag filters.
