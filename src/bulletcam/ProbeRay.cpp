@@ -9,8 +9,16 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Transform.h"
+#include "weapon/Gun.h"
 
 namespace bulletcam {
+
+bool ProbeRay::Followed(const platform::Component& probe) {
+  if (!follow::followChk) return false;
+  const weapon::Gun* gun = weapon::Gun::instance.Get();
+  if (!gun || !gun->bullet) return true;
+  return probe.transform().IsChildOf(gun->bullet->transform());
+}
 
 ProbeRay ProbeRay::Cast(const platform::Component& probe, float length) {
   ProbeRay ray;

@@ -14,6 +14,10 @@ class ProbeRay {
  public:
   enum class Outcome { Nothing, Target, Obstacle };
 
+  /// The follow mode is on and the probe rides the bullet the rifle follows:
+  /// an older bullet still in flight must not end a newer one's follow.
+  static bool Followed(const platform::Component& probe);
+
   /// From the probe's world position along its forward.
   static ProbeRay Cast(const platform::Component& probe, float length);
 

@@ -16,7 +16,7 @@ void bulletRayHit::Start() {
 // One step may go from nothing seen to slowing time: each ray runs as soon as
 // the one before it has seen a target.
 void bulletRayHit::FixedUpdate() {
-  if (!follow::followChk) return;
+  if (!ProbeRay::Followed(*this)) return;
   if (!firstDetecte) FirstDetected();
   if (!follow::followChk || !firstDetecte) return;
   RunningDetected();

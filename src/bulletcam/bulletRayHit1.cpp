@@ -1,7 +1,6 @@
 #include "bulletcam/bulletRayHit1.h"
 
 #include "bulletcam/ProbeRay.h"
-#include "bulletcam/follow.h"
 
 namespace bulletcam {
 
@@ -10,7 +9,7 @@ void bulletRayHit1::Start() {
 }
 
 void bulletRayHit1::FixedUpdate() {
-  if (follow::followChk) RunningDetected();
+  if (ProbeRay::Followed(*this)) RunningDetected();
 }
 
 void bulletRayHit1::RunningDetected() {

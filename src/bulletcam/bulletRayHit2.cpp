@@ -1,12 +1,11 @@
 #include "bulletcam/bulletRayHit2.h"
 
 #include "bulletcam/ProbeRay.h"
-#include "bulletcam/follow.h"
 
 namespace bulletcam {
 
 void bulletRayHit2::FixedUpdate() {
-  if (follow::followChk && !hitTarget) HittingDetect();
+  if (!hitTarget && ProbeRay::Followed(*this)) HittingDetect();
 }
 
 void bulletRayHit2::HittingDetect() {

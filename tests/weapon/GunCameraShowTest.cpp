@@ -41,9 +41,9 @@ struct ShowScene {
     rig.RunUntilReady();
   }
 
-  GameObject& Wall(float distance) {
+  GameObject& Wall(float distance, float height = 0.0f) {
     GameObject& wall = rig.test->CreateObject("Wall");
-    wall.transform().SetPosition({0.0f, 0.0f, distance});
+    wall.transform().SetPosition({0.0f, height, distance});
     wall.AddComponent<platform::BoxCollider>().SetSize({4.0f, 4.0f, 0.5f});
     return wall;
   }
@@ -229,6 +229,19 @@ TEST_F(GunCameraShowTest, OnlyTheCurrentBulletsRemovalEndsTheShow) {
   test->RemoveNow(older);
   EXPECT_TRUE(follow::followChk) << "an older bullet's end leaves the followed shot alone";
   EXPECT_EQ(show.rig.followCam->transform().parent(), &show.rig.gun->bullet->transform());
+}
+
+TEST_F(GunCameraShowTest, AnOlderBulletsProbesLeaveTheFollowedShotAlone) {
+  ShowScene show(test);
+  show.FollowedShot();
+  show.rig.RunUntil([&] { return show.Flying(); });
+  // A plain shot's bullet still in flight, its probes facing a wall.
+  test->Instantiate(*show.rig.bulletTemplate, {0, 10, 0}, {});
+  show.Wall(5.0f, 10.0f);
+  test.Frames(10);
+  EXPECT_TRUE(follow::followChk);
+  EXPECT_EQ(show.rig.followCam->transform().parent(), &show.rig.gun->bullet->transform())
+      << "still riding the followed bullet";
 }
 
 TEST_F(GunCameraShowTest, AFollowedShotDuringARunningShowStillFlies) {
