@@ -259,4 +259,33 @@ TEST_F(GunCameraShowTest, AFollowedShotDuringARunningShowStillFlies) {
   EXPECT_GE(show.rig.Now() - shot, Gun::kPlainFlightDelay);
 }
 
+TEST(GunCameraShowUnloadTest, ASceneUnloadingDuringAFollowedShotTakesTheRidingCameraWithIt) {
+  platform::SceneList list;
+  list.Add("Show", [](platform::Scene& scene) {
+    scenes::RifleSettings settings;
+    settings.addTimeManager = true;
+    scenes::RiflePart rifle = scenes::BuildRiflePart(scene, settings);
+    scenes::BuildBulletCamPart(scene, rifle);
+    scenes::BuildFigurePart(scene, "Figure",
+                            {0.0f, -scenes::FigurePart::kHeadHeight, kTargetDistance});
+    rifle.look->SetEnabled(false);
+  });
+  list.Add("Quiet", [](platform::Scene&) {});
+  TestEngine test(std::move(list));
+  ASSERT_TRUE(test->LoadSceneNow(0));
+  test.RealSeconds(2.0);
+  Gun* gun = test->FindObjectOfType<Gun>();
+  ASSERT_NE(gun, nullptr);
+  gun->Shoot();
+  ASSERT_TRUE(follow::followChk);
+  test.RealSeconds(1.0);
+  ASSERT_TRUE(gun->bullet);
+  ASSERT_EQ(gun->followCam->transform().parent(), &gun->bullet->transform());
+
+  test->LoadScene("Quiet");
+  test.Frames(2);
+  EXPECT_TRUE(test->activeScene().Objects().empty()) << "nothing of the show moved into the new scene";
+  EXPECT_EQ(test->Find("FollowCam"), nullptr);
+}
+
 }  // namespace
