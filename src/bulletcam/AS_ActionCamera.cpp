@@ -208,7 +208,8 @@ void AS_ActionCamera::FollowLight() {
 void AS_ActionCamera::Place() {
   platform::Transform& rig = transform();
   if (!onWallCollision) {
-    rig.SetPosition(Vector3::Lerp(rig.position(), cameraPosition, platform::Mathf::Clamp01(Damping)));
+    rig.SetPosition(
+        Vector3::Lerp(rig.position(), cameraPosition, platform::Mathf::Clamp01(Damping)));
   } else {
     rig.SetPosition(lookAtPosition - rig.forward() * lengthCast);
     cameraPosition = rig.position();

@@ -16,7 +16,8 @@ void AS_ActionPreset::Initialize() {
   cam = world().FindObjectOfType<bulletDetector>();
 }
 
-void AS_ActionPreset::Shoot(platform::GameObject& /*bullet*/) {}
+void AS_ActionPreset::Shoot(platform::GameObject& /*bullet*/) {
+}
 
 void AS_ActionPreset::FirstDetected(AS_Bullet& /*bullet*/, AS_BulletHiter& receiver,
                                     platform::Vector3 /*point*/) {

@@ -149,7 +149,8 @@ bool AS_Bullet::RayShoot(bool first) {
   if (!first) {
     const auto* body = gameObject().GetComponent<platform::Rigidbody>();
     const Vector3 velocity = body ? body->velocity() : Vector3::Zero();
-    sweep.direction = velocity.SqrMagnitude() > 0.0f ? velocity.Normalized() : transform().forward();
+    sweep.direction =
+        velocity.SqrMagnitude() > 0.0f ? velocity.Normalized() : transform().forward();
     sweep.length = std::max(runningmMagnitude, kShortestSweep);
     sweep.origin = transform().position() - sweep.direction * sweep.length;
   }
@@ -169,7 +170,8 @@ bool AS_Bullet::RayShoot(bool first) {
     if (!(Vector3::Dot(ahead, initialDirection) > kAheadDot)) continue;
     if (!tagCheck(tag) || tag == gameObject().tag() || !hitedCheck(*hit.collider)) continue;
     met[i] = hit.collider;
-    candidates.push_back({static_cast<std::int32_t>(i), Vector3::Distance(initialPosition, hit.point),
+    candidates.push_back({static_cast<std::int32_t>(i),
+                          Vector3::Distance(initialPosition, hit.point),
                           hit.collider->gameObject().name()});
     world().RemoveAtEndOfFrame(gameObject());
   }
@@ -212,8 +214,8 @@ void AS_Bullet::ProcessHit(const RaycastHit& hit, Collider& hitCollider, Vector3
     transform().SetPosition(hit.point);
     if (met) met->OnHit(hit, *this);
     if (collider) {
-      collider->gameObject().SendMessageUpwards(DamageMethodName,
-                                                platform::MessageArgument(static_cast<float>(Damage)));
+      collider->gameObject().SendMessageUpwards(
+          DamageMethodName, platform::MessageArgument(static_cast<float>(Damage)));
     }
     if (IsAlive()) SendMessageUpwards(DoHitMethodName);
   } else if (ParticleHit) {

@@ -48,8 +48,8 @@ void BulletFollower::FollowShot(const AS_Bullet& bullet, platform::GameObject& s
   rig.LengthMult = kFollowDistance;
   const platform::Transform& flying = bullet.transform();
   // Before the first sight is noted the camera jumps; after it, it glides.
-  rig.SetPosition(
-      flying.position() + flying.right() * ZoomMulti - flying.forward() * ZoomMulti, rig.Detected);
+  rig.SetPosition(flying.position() + flying.right() * ZoomMulti - flying.forward() * ZoomMulti,
+                  rig.Detected);
   rig.CameraOffset = kFollowOffset;
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/scene/Ref.h"
-#include "platform/scene/Transform.h"
+#include "bulletcam/CamDummyDelay.h"
 
 namespace bulletcam {
 
-/// A camera place of a level intro and how long the camera stays there.
-struct CamDummyDelay1 {
-  platform::Ref<platform::Transform> CamDummy;
-  /// Seconds.
-  float delay = 0;
-};
+/// The current level intro's record of a camera place: the same fields as the
+/// older intro's, kept a type of its own so that each intro's list says which
+/// intro it belongs to.
+struct CamDummyDelay1 : CamDummyDelay {};
 
 }  // namespace bulletcam

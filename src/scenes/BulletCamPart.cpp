@@ -64,7 +64,8 @@ void BuildSights(Scene& scene, RiflePart& rifle, BulletCamPart& part) {
 
 }  // namespace
 
-BulletCamPart BuildBulletCamPart(Scene& scene, RiflePart& rifle, const BulletCamSettings& settings) {
+BulletCamPart BuildBulletCamPart(Scene& scene, RiflePart& rifle,
+                                 const BulletCamSettings& settings) {
   BulletCamPart part;
   if (!rifle.timeManager) {
     rifle.timeManager = &scene.CreateObject("TimeManager").AddComponent<core::TimeManager>();

@@ -97,8 +97,9 @@ void DemoMarksman::OnGUI() {
   platform::GuiStyle style;
   style.fontSize = 20;
   style.alignment = platform::TextAnchor::LowerLeft;
-  const std::string text = playerHasRifle_ ? "Your rifle: left button fires, right button zooms"
-                                           : fmt::format("Shots {}  (click to take the rifle)", shots_);
+  const std::string text = playerHasRifle_
+                               ? "Your rifle: left button fires, right button zooms"
+                               : fmt::format("Shots {}  (click to take the rifle)", shots_);
   overlay.Label({24, static_cast<float>(overlay.screenHeight()) - 48, 700, 32}, text, style);
 }
 

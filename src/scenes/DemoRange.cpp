@@ -186,8 +186,8 @@ void BuildInterface(platform::Scene& scene, const RiflePart& rifle, const Bullet
   Label(cam.bodyLabel->gameObject(), "", 22, platform::TextAnchor::MiddleCenter);
 
   platform::RectLayout& title = Panel(scene, "Title", root, {0, 1}, {600, 60}, {24, -16});
-  Label(title.gameObject(), "<size=32>Demo range</size>\naim at a head: the bullet camera follows", 18,
-        platform::TextAnchor::UpperLeft);
+  Label(title.gameObject(), "<size=32>Demo range</size>\naim at a head: the bullet camera follows",
+        18, platform::TextAnchor::UpperLeft);
   platform::RectLayout& restart = Panel(scene, "Restart", root, {1, 1}, {180, 48}, {-24, -24});
   restart.gameObject().AddComponent<platform::Image>().color = {0.1f, 0.12f, 0.15f, 0.8f};
   platform::World& world = scene.world();

@@ -74,7 +74,8 @@ void SetShown(const platform::Ref<platform::Image>& image, bool shown) {
 // A named part of the bullet template; missing content is logged, not fatal.
 platform::Transform* ChildNamed(const GameObject& flying, std::string_view name) {
   platform::Transform* child = flying.transform().Find(name);
-  if (!child) platform::Log::Write("Bullet '" + flying.name() + "' has no child '" + std::string(name) + "'");
+  if (!child)
+    platform::Log::Write("Bullet '" + flying.name() + "' has no child '" + std::string(name) + "'");
   return child;
 }
 
@@ -188,27 +189,21 @@ platform::Routine Gun::GunParts() {
   // The show films the bullet it started with; once that bullet is gone the
   // remaining steps are skipped, but the last one always runs so that the
   // scope view comes back whole.
+  struct Step {
+    void (Gun::*act)(GameObject& flying);
+    float wait;
+  };
+  static constexpr Step kSteps[] = {
+      {&Gun::SeatFollowCamera, kSeatedWait},       {&Gun::ReleaseBullet, kReleasedWait},
+      {&Gun::AnimateFirstPart, kFirstPartSeconds}, {&Gun::SwitchBulletParts, kPartSwitchWait},
+      {&Gun::FollowBehind, kPartSwitchWait},
+  };
   const platform::Ref<GameObject> shown = bullet;
   co_await platform::WaitSeconds(kSeatDelay);
-  if (shown) {
-    SeatFollowCamera(*shown);
-    co_await platform::WaitSeconds(kSeatedWait);
-  }
-  if (shown) {
-    ReleaseBullet(*shown);
-    co_await platform::WaitSeconds(kReleasedWait);
-  }
-  if (shown) {
-    SetChildAnimatorEnabled(*shown, 0);
-    co_await platform::WaitSeconds(kFirstPartSeconds);
-  }
-  if (shown) {
-    SwitchBulletParts(*shown);
-    co_await platform::WaitSeconds(kPartSwitchWait);
-  }
-  if (shown) {
-    FollowBehind(*shown);
-    co_await platform::WaitSeconds(kPartSwitchWait);
+  for (const Step& step : kSteps) {
+    if (!shown) break;
+    (this->*step.act)(*shown);
+    co_await platform::WaitSeconds(step.wait);
   }
   EndCameraShow();
 }
@@ -340,6 +335,10 @@ void Gun::ReleaseBullet(GameObject& flying) {
   SetFollowerEnabled(kFirstFollower, true);
 }
 
+void Gun::AnimateFirstPart(GameObject& flying) {
+  SetChildAnimatorEnabled(flying, 0);
+}
+
 void Gun::SwitchBulletParts(GameObject& flying) {
   if (platform::Transform* first = flying.transform().GetChild(0))
     first->gameObject().SetActive(false);
@@ -369,10 +368,9 @@ void Gun::RequestSlowMotion(float scale) {
 void Gun::SetFollowerEnabled(bool first, bool enabled) {
   if (!followCam) return;
   const GameObject& camera = followCam->gameObject();
-  platform::Component* follower = first
-                                      ? static_cast<platform::Component*>(
-                                            camera.GetComponent<bulletcam::SmoothFollow1>())
-                                      : camera.GetComponent<bulletcam::SmoothFollow2>();
+  platform::Component* follower =
+      first ? static_cast<platform::Component*>(camera.GetComponent<bulletcam::SmoothFollow1>())
+            : camera.GetComponent<bulletcam::SmoothFollow2>();
   if (follower) follower->SetEnabled(enabled);
 }
 

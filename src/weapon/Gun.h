@@ -202,6 +202,7 @@ class Gun : public platform::Cloneable<Gun, bulletcam::bulletRayHit> {
   // The camera show
   void SeatFollowCamera(platform::GameObject& flying);
   void ReleaseBullet(platform::GameObject& flying);
+  void AnimateFirstPart(platform::GameObject& flying);
   void SwitchBulletParts(platform::GameObject& flying);
   void FollowBehind(platform::GameObject& flying);
   void EndCameraShow();

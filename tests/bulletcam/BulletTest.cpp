@@ -238,10 +238,9 @@ TEST(BulletTest, PassingThroughThreeReceiversInOneSweepTakesThemNearestFirstAndE
   Ref<AS_Bullet> bullet = &range.Fire();
   range.RunUntil([&] { return range.events.size() > 5; });
   EXPECT_FALSE(bullet) << "removed at the end of the frame of its hits";
-  EXPECT_EQ(range.events, (Events{"Shoot", "FirstDetected A", "FirstDetected B",
-                                  "FirstDetected C", "TargetDetected A", "TargetHited A",
-                                  "OnHit A", "TargetHited B", "OnHit B", "TargetHited C",
-                                  "OnHit C"}))
+  EXPECT_EQ(range.events, (Events{"Shoot", "FirstDetected A", "FirstDetected B", "FirstDetected C",
+                                  "TargetDetected A", "TargetHited A", "OnHit A", "TargetHited B",
+                                  "OnHit B", "TargetHited C", "OnHit C"}))
       << "all in one frame, nearest first, and not ended by a hit";
 }
 
@@ -457,7 +456,8 @@ TEST(BulletTest, AddAudioPlaysOneOfItsSoundsPitchedWithTimeButNeverBelowHalf) {
     Range range;
     auto& receiver = range.Wall("Wall", 10.0f).AddComponent<AS_BulletHiter>();
     for (const char* name : {"ping", "thud"}) {
-      receiver.Sounds.push_back(platform::AudioClip::Create(name, 8000, 1, std::vector<float>(800)));
+      receiver.Sounds.push_back(
+          platform::AudioClip::Create(name, 8000, 1, std::vector<float>(800)));
     }
     range.test->time().SetTimeScale(c.timeScale);
     const Vector3 point{1.0f, 2.0f, 3.0f};

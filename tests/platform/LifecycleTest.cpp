@@ -232,7 +232,8 @@ TEST_F(LifecycleTest, ChildMovedOutByARemovalHookOutlivesItsParentUnlessTheScene
       parent.AddComponent<ChildRescuer>(unloading);
       GameObject& rider = scene.CreateObject("Rider", &parent.transform());
       rider.AddComponent<HookProbe>(journal, "Rider");
-      scene.CreateObject("Grandchild", &rider.transform()).AddComponent<HookProbe>(journal, "Grand");
+      scene.CreateObject("Grandchild", &rider.transform())
+          .AddComponent<HookProbe>(journal, "Grand");
     });
   }
   TestEngine loading(std::move(scenes));
@@ -243,8 +244,8 @@ TEST_F(LifecycleTest, ChildMovedOutByARemovalHookOutlivesItsParentUnlessTheScene
   GameObject* bullet = loading->Find("Bullet");
   ASSERT_NE(bullet, nullptr);
   loading->RemoveNow(*bullet);
-  EXPECT_THAT(Lifecycle(), ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnEnable",
-                                       "Grand:OnEnable"))
+  EXPECT_THAT(Lifecycle(),
+              ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnEnable", "Grand:OnEnable"))
       << "the rider and what it carries are moved out alive";
   GameObject* rider = loading->Find("Rider");
   ASSERT_NE(rider, nullptr);
@@ -258,9 +259,9 @@ TEST_F(LifecycleTest, ChildMovedOutByARemovalHookOutlivesItsParentUnlessTheScene
   journal.clear();
   loading->LoadScene(0);
   loading.Frames(1);
-  EXPECT_THAT(Without({"Update", "LateUpdate", "Awake", "OnEnable", "Start"}),
-              ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnDestroy",
-                          "Grand:OnDestroy"))
+  EXPECT_THAT(
+      Without({"Update", "LateUpdate", "Awake", "OnEnable", "Start"}),
+      ElementsAre("Rider:OnDisable", "Grand:OnDisable", "Rider:OnDestroy", "Grand:OnDestroy"))
       << "an unloading scene takes the rider with its parent";
   EXPECT_THAT(unloading, ElementsAre(false, true));
 }

@@ -37,7 +37,8 @@ struct Live {
         stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()),
         detector(scene.CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>()),
         probe(scene.CreateObject("BulletProbe").AddComponent<bulletcam::bulletRayHit1>()),
-        actionCamera(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()) {}
+        actionCamera(
+            scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;

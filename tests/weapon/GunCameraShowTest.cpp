@@ -198,15 +198,15 @@ TEST_P(GunCameraShowEndingTest, EveryFollowedShotComesBackToTheScopeViewAtNormal
 
 INSTANTIATE_TEST_SUITE_P(
     Endings, GunCameraShowEndingTest,
-    testing::Values(Ending{"Hit", [](ShowScene&) {}},
-                    Ending{"MissIntoAWall", [](ShowScene& show) { show.Wall(kTargetDistance / 2); }},
-                    Ending{"MissIntoTheSky",
-                           [](ShowScene& show) { show.figure.root->SetActive(false); }},
-                    Ending{"BulletRemovedEarly",
-                           [](ShowScene& show) {
-                             show.rig.test.Frames(1);
-                             show.rig.test->RemoveNow(*show.rig.gun->bullet);
-                           }}),
+    testing::Values(
+        Ending{"Hit", [](ShowScene&) {}},
+        Ending{"MissIntoAWall", [](ShowScene& show) { show.Wall(kTargetDistance / 2); }},
+        Ending{"MissIntoTheSky", [](ShowScene& show) { show.figure.root->SetActive(false); }},
+        Ending{"BulletRemovedEarly",
+               [](ShowScene& show) {
+                 show.rig.test.Frames(1);
+                 show.rig.test->RemoveNow(*show.rig.gun->bullet);
+               }}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(GunCameraShowTest, AZoomedShotComesBackThroughTheScope) {
@@ -284,7 +284,8 @@ TEST(GunCameraShowUnloadTest, ASceneUnloadingDuringAFollowedShotTakesTheRidingCa
 
   test->LoadScene("Quiet");
   test.Frames(2);
-  EXPECT_TRUE(test->activeScene().Objects().empty()) << "nothing of the show moved into the new scene";
+  EXPECT_TRUE(test->activeScene().Objects().empty())
+      << "nothing of the show moved into the new scene";
   EXPECT_EQ(test->Find("FollowCam"), nullptr);
 }
 

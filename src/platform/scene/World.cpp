@@ -64,7 +64,9 @@ void World::EndFrame() {
   inFrame_ = false;
 }
 
-void World::SetFocus(bool hasFocus) { lifecycle_.RunFocus(AllObjects(), hasFocus); }
+void World::SetFocus(bool hasFocus) {
+  lifecycle_.RunFocus(AllObjects(), hasFocus);
+}
 
 void World::Shutdown() {
   if (shutDown_) return;
@@ -190,7 +192,7 @@ void World::HierarchyChanged(GameObject& object) {
 }
 
 GameObject& World::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
-                                Transform* parent) {
+                               Transform* parent) {
   Scene& scene = parent ? parent->gameObject().scene() : *activeScene_;
   CloneContext context;
   GameObject& copy = CloneTree(original, scene, parent, context);
@@ -201,7 +203,7 @@ GameObject& World::Instantiate(const GameObject& original, Vector3 position, Qua
 }
 
 GameObject& World::CloneTree(const GameObject& original, Scene& scene, Transform* parent,
-                              CloneContext& context) {
+                             CloneContext& context) {
   GameObject& copy = scene.NewObject(original.name(), parent);
   copy.tag_ = original.tag_;
   copy.layer_ = original.layer_;
