@@ -58,6 +58,7 @@ void DemoMarksman::Pull() {
 }
 
 void DemoMarksman::Update() {
+  if (scopeHud && gun && gun->NormalCamera) scopeHud->SetActive(gun->NormalCamera->enabled());
   if (PlayerTookTheRifle()) {
     PlayerControls();
     return;

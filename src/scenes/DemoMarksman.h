@@ -19,6 +19,8 @@ class DemoMarksman : public platform::Cloneable<DemoMarksman> {
   platform::Ref<weapon::Gun> gun;
   platform::Ref<weapon::FirstPersonLook> look;
   platform::Ref<platform::Slider> zoom;
+  /// Shown exactly while the scope view is: the bullet camera films without it.
+  platform::Ref<platform::GameObject> scopeHud;
   /// Game seconds between the scope view's return and the next aim.
   float secondsBetweenShots = 1.2f;
   /// Game seconds the aim settles before the trigger.

@@ -173,16 +173,19 @@ platform::Text& Label(GameObject& object, std::string text, int size,
   return label;
 }
 
-// The scope, the aim mark, the body-part label, a title and a restart button.
-void BuildInterface(platform::Scene& scene, const RiflePart& rifle, const BulletCamPart& cam) {
+// The scope, the aim mark, the body-part label, a title and a restart button;
+// returns the part of it shown only with the scope view.
+GameObject& BuildInterface(platform::Scene& scene, const RiflePart& rifle, const BulletCamPart& cam) {
   GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   canvas.AddComponent<platform::RectLayout>();
   platform::Transform& root = canvas.transform();
   Place(rifle.scope->gameObject(), root, {0.5f, 0.5f}, {720, 720}, {0, 0});
   rifle.scope->sprite = scenes::ScopeOverlay::MakeSprite(512);
-  Place(rifle.aimMark->gameObject(), root, {0.5f, 0.5f}, {8, 8}, {0, 0});
-  Place(cam.bodyLabel->gameObject(), root, {0.5f, 0.5f}, {200, 32}, {0, -40});
+  // The aim mark and the body-part label belong to the scope view only.
+  platform::RectLayout& hud = Panel(scene, "Hud", root, {0.5f, 0.5f}, {200, 120}, {0, 0});
+  Place(rifle.aimMark->gameObject(), hud.transform(), {0.5f, 0.5f}, {8, 8}, {0, 0});
+  Place(cam.bodyLabel->gameObject(), hud.transform(), {0.5f, 0.5f}, {200, 32}, {0, -40});
   Label(cam.bodyLabel->gameObject(), "", 22, platform::TextAnchor::MiddleCenter);
 
   platform::RectLayout& title = Panel(scene, "Title", root, {0, 1}, {600, 60}, {24, -16});
@@ -196,6 +199,7 @@ void BuildInterface(platform::Scene& scene, const RiflePart& rifle, const Bullet
   platform::RectLayout& caption =
       Panel(scene, "Caption", restart.transform(), {0.5f, 0.5f}, {180, 48}, {0, 0});
   Label(caption.gameObject(), "Restart", 22, platform::TextAnchor::MiddleCenter);
+  return hud.gameObject();
 }
 
 }  // namespace
@@ -207,13 +211,14 @@ void DemoRange::Build(platform::Scene& scene) {
   cam.actionView->SetFarClipPlane(1000);
   cam.actionView->gameObject().AddComponent<platform::Skybox>().material = Sky();
   BuildFigures(scene);
-  BuildInterface(scene, rifle, cam);
+  GameObject& hud = BuildInterface(scene, rifle, cam);
 
   auto& marksman = scene.CreateObject("Marksman").AddComponent<DemoMarksman>();
   marksman.transform().SetPosition({0, kEyeHeight, 0});
   marksman.gun = rifle.gun;
   marksman.look = rifle.look;
   marksman.zoom = rifle.slider;
+  marksman.scopeHud = hud;
 }
 
 }  // namespace scenes
