@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/GameStates.h"
+#include "levels/LevelIntro.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
@@ -49,7 +50,8 @@ class Ui_Manager : public platform::Cloneable<Ui_Manager> {
   platform::Ref<platform::Transform> position1;
   platform::Ref<platform::GameObject> GameControls;
   platform::Ref<platform::GameObject> player;
-  platform::Ref<platform::Component> onstart;
+  /// Unused; kept as the scene sets it.
+  platform::Ref<levels::LevelIntro> onstart;
   std::int32_t CountDeadAI = 0;
   platform::Ref<platform::Text> Failed;
   platform::Ref<platform::Text> OnSuccesTxt;

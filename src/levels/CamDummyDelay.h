@@ -3,7 +3,7 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Transform.h"
 
-namespace bulletcam {
+namespace levels {
 
 /// A camera place of a level intro and how long the camera stays there.
 struct CamDummyDelay {
@@ -12,4 +12,4 @@ struct CamDummyDelay {
   float delay = 0;
 };
 
-}  // namespace bulletcam
+}  // namespace levels
