@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Vector3.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
