@@ -5,6 +5,7 @@
 #include "core/CoreStatics.h"
 #include "levels/LevelsStatics.h"
 #include "play/PlayStatics.h"
+#include "targets/TargetsStatics.h"
 #include "weapon/WeaponStatics.h"
 
 namespace scenes {
@@ -16,6 +17,7 @@ void ResetGameStatics() {
   levels::ResetStatics();
   play::ResetStatics();
   weapon::ResetStatics();
+  targets::ResetStatics();
 }
 
 }  // namespace scenes

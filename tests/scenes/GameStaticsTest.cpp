@@ -25,6 +25,9 @@
 #include "scenes/LevelLoopPart.h"
 #include "scenes/RiflePart.h"
 #include "support/TestEngine.h"
+#include "targets/DamageManager.h"
+#include "targets/EnemyKilledForEveryPerson.h"
+#include "targets/RunningTargetCharacter.h"
 #include "weapon/Gun.h"
 
 namespace {
@@ -37,8 +40,9 @@ struct Live {
         stages(scene.CreateObject("Stages").AddComponent<levels::LevelManger>()),
         detector(scene.CreateObject("BulletDetector").AddComponent<bulletcam::bulletDetector>()),
         probe(scene.CreateObject("BulletProbe").AddComponent<bulletcam::bulletRayHit1>()),
-        actionCamera(
-            scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()) {}
+        actionCamera(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()),
+        handOver(scene.CreateObject("HandOver").AddComponent<targets::EnemyKilledForEveryPerson>()),
+        runner(scene.CreateObject("Runner").AddComponent<targets::RunningTargetCharacter>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
@@ -46,6 +50,8 @@ struct Live {
   bulletcam::bulletDetector& detector;
   bulletcam::bulletRayHit1& probe;
   bulletcam::AS_ActionCamera& actionCamera;
+  targets::EnemyKilledForEveryPerson& handOver;
+  targets::RunningTargetCharacter& runner;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -56,7 +62,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 17> kStatics{{
+const std::array<GameStatic, 20> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -98,6 +104,14 @@ const std::array<GameStatic, 17> kStatics{{
     {"AS_ActionCamera::instance",
      [](const Live& live) { bulletcam::AS_ActionCamera::instance = live.actionCamera; },
      [] { return !bulletcam::AS_ActionCamera::instance; }},
+    {"DamageManager::isDead", [](const Live&) { targets::DamageManager::isDead = true; },
+     [] { return !targets::DamageManager::isDead; }},
+    {"EnemyKilledForEveryPerson::instance",
+     [](const Live& live) { targets::EnemyKilledForEveryPerson::instance = live.handOver; },
+     [] { return !targets::EnemyKilledForEveryPerson::instance; }},
+    {"RunningTargetCharacter::instance",
+     [](const Live& live) { targets::RunningTargetCharacter::instance = live.runner; },
+     [] { return !targets::RunningTargetCharacter::instance; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
