@@ -9,12 +9,17 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Overlay.h"
-#include "scenes/FigurePart.h"
-#include "scenes/RangeTarget.h"
 
 namespace scenes {
 
 using platform::ComponentOperations;
+
+namespace {
+
+// Living figures; a dead one is swapped for an untagged body.
+constexpr const char* kStandingTag = "Enemy";
+
+}  // namespace
 
 const ComponentOperations& DemoMarksman::Operations() const {
   static const ComponentOperations table{{ComponentOperations::Op("Aim", &DemoMarksman::Aim),
@@ -107,7 +112,7 @@ void DemoMarksman::OnGUI() {
 platform::GameObject* DemoMarksman::NearestStanding() const {
   platform::GameObject* nearest = nullptr;
   float best = std::numeric_limits<float>::infinity();
-  for (platform::GameObject* candidate : world().FindObjectsWithTag(RangeTarget::kStandingTag)) {
+  for (platform::GameObject* candidate : world().FindObjectsWithTag(kStandingTag)) {
     const float distance =
         platform::Vector3::Distance(candidate->transform().position(), transform().position());
     if (distance < best) {

@@ -22,9 +22,10 @@
 #include "scenes/DemoMarksman.h"
 #include "scenes/FigurePart.h"
 #include "scenes/ProceduralTextures.h"
-#include "scenes/RangeTarget.h"
+#include "scenes/TargetFigurePart.h"
 #include "scenes/RiflePart.h"
 #include "scenes/ScopeOverlay.h"
+#include "targets/ScoreManager.h"
 
 namespace scenes {
 
@@ -126,22 +127,36 @@ RiflePart BuildPlayer(platform::Scene& scene) {
   return rifle;
 }
 
+// What a dead body shows: the figure's shapes lying where it fell. They hang
+// under "Cloth", which has no namesake on the figure and so keeps this pose.
+void DressDeadBody(GameObject& deadBody, const std::shared_ptr<platform::Material>& cloth,
+                   const std::shared_ptr<platform::Material>& skin) {
+  platform::Transform* lying = deadBody.transform().Find("Cloth");
+  if (!lying) return;
+  lying->SetLocalPosition({0, FigurePart::kBodySize.z / 2, 0});
+  lying->SetLocalEulerAngles({-90, 0, 0});
+  platform::Scene& scene = deadBody.scene();
+  GameObject& torso = scene.CreateObject("Torso", lying);
+  torso.transform().SetLocalPosition({0, FigurePart::kBodyHeight, 0});
+  Draw(torso, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
+  GameObject& skull = scene.CreateObject("Skull", lying);
+  skull.transform().SetLocalPosition({0, FigurePart::kHeadHeight, 0});
+  Draw(skull, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
+}
+
 void BuildFigures(platform::Scene& scene) {
   platform::World& world = scene.world();
   auto cloth = Plain({0.8f, 0.15f, 0.1f});
   auto skin = Plain({0.85f, 0.7f, 0.55f});
-  const AddReceiver receiver = [](GameObject& part) -> bulletcam::AS_BulletHiter& {
-    return part.AddComponent<RangeTarget>();
-  };
   for (int i = 1; i <= kTargets; ++i) {
     const float bearing = world.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
     const float distance = world.random().Range(80.0f, 300.0f);
-    FigurePart figure =
-        BuildFigurePart(scene, "Target " + std::to_string(i),
-                        {distance * std::sin(bearing), 0, distance * std::cos(bearing)}, receiver);
-    figure.root->SetTag(RangeTarget::kStandingTag);
-    Draw(*figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
-    Draw(*figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
+    const TargetFigurePart target = BuildTargetFigurePart(
+        scene, FigureKind::Enemy, "Target " + std::to_string(i),
+        {distance * std::sin(bearing), 0, distance * std::cos(bearing)});
+    Draw(*target.figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
+    Draw(*target.figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
+    for (GameObject* deadBody : target.deadBodies) DressDeadBody(*deadBody, cloth, skin);
   }
 }
 
@@ -188,7 +203,7 @@ GameObject& BuildInterface(platform::Scene& scene, const RiflePart& rifle, const
   Place(cam.bodyLabel->gameObject(), hud.transform(), {0.5f, 0.5f}, {200, 32}, {0, -40});
   Label(cam.bodyLabel->gameObject(), "", 22, platform::TextAnchor::MiddleCenter);
 
-  platform::RectLayout& title = Panel(scene, "Title", root, {0, 1}, {600, 60}, {24, -16});
+  platform::RectLayout& title = Panel(scene, "Title", root, {0, 1}, {600, 60}, {24, -104});  // below the score
   Label(title.gameObject(), "<size=32>Demo range</size>\naim at a head: the bullet camera follows",
         18, platform::TextAnchor::UpperLeft);
   platform::RectLayout& restart = Panel(scene, "Restart", root, {1, 1}, {180, 48}, {-24, -24});
@@ -208,11 +223,14 @@ void DemoRange::Build(platform::Scene& scene) {
   BuildSurroundings(scene);
   RiflePart rifle = BuildPlayer(scene);
   BulletCamPart cam = BuildBulletCamPart(scene, rifle);
+  // One body hit kills; a head hit pays five times over.
+  cam.flight->Damage = 100;
   cam.actionView->SetFarClipPlane(1000);
   cam.actionView->gameObject().AddComponent<platform::Skybox>().material = Sky();
   BuildFigures(scene);
   GameObject& hud = BuildInterface(scene, rifle, cam);
 
+  scene.CreateObject("ScoreManager").AddComponent<targets::ScoreManager>();
   auto& marksman = scene.CreateObject("Marksman").AddComponent<DemoMarksman>();
   marksman.transform().SetPosition({0, kEyeHeight, 0});
   marksman.gun = rifle.gun;
