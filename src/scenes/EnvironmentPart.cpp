@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/base/Color32.h"
 #include "platform/render/Texture.h"
