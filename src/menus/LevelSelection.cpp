@@ -30,8 +30,10 @@ void LevelSelection::OnEnable() {
 
 void LevelSelection::Start_() {
   UnlockedLevels = ReadUnlocked();
-  if (IsMissionBased) ShowMissions();
-  else core::SetActiveAll(Levels, true);
+  if (IsMissionBased)
+    ShowMissions();
+  else
+    core::SetActiveAll(Levels, true);
   for (std::size_t i = 0; i < Levels.size(); ++i) {
     const int level = static_cast<int>(i);
     ShowLock(Levels, LevelLocks, level, level > UnlockedLevels, "LevelLocks");
@@ -65,8 +67,8 @@ void LevelSelection::ShowMissions() {
   core::SetActiveAll(Missions, true);
 }
 
-void LevelSelection::ShowLock(const Objects& buttons, const Objects& locks, int index,
-                              bool locked, const char* lockList) {
+void LevelSelection::ShowLock(const Objects& buttons, const Objects& locks, int index, bool locked,
+                              const char* lockList) {
   core::SetActiveAt(locks, index, lockList, locked);
   SetInteractable(buttons[static_cast<std::size_t>(index)], !locked);
 }

@@ -34,7 +34,6 @@ class MissionSelection : public platform::Component {
   // Computed
   std::int32_t levelOpen = 0;
 
-  const MissionScreen& screen() const { return screen_; }
   /// The level index that button `number` (1 to 10) starts.
   std::int32_t LevelOf(int number) const { return screen_.firstLevel + number - 1; }
 

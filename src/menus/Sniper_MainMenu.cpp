@@ -146,8 +146,7 @@ void Sniper_MainMenu::OnOK() {
 
 platform::Routine Sniper_MainMenu::LoadScene() {
   co_await platform::NextFrame();
-  const std::shared_ptr<platform::SceneLoad> load =
-      world().LoadSceneInBackground(kBackgroundScene);
+  const std::shared_ptr<platform::SceneLoad> load = world().LoadSceneInBackground(kBackgroundScene);
   load->SetAllowSceneActivation(false);
   platform::Log::Write("Pro :" + core::FloatText(load->progress()));
   // Without a bar in the scene the routine keeps the value itself, so the

@@ -37,14 +37,15 @@ void BuildMainPanel(Scene& scene, MainMenuPart& part) {
   const auto call = [&menu](void (Sniper_MainMenu::*operation)()) {
     return MenuWidgets::Call(menu, operation);
   };
-  menu.Playbtn = MainButton(scene, "Playbtn", panel, 0, "Play",
-                            call(&Sniper_MainMenu::OnPlayButtonClicked));
+  menu.Playbtn =
+      MainButton(scene, "Playbtn", panel, 0, "Play", call(&Sniper_MainMenu::OnPlayButtonClicked));
   // Continue shows the loading panel, then the game picks up at the stored level.
-  MainButton(scene, "ContinueBtn", panel, 1, "Continue", [continueGame = call(&Sniper_MainMenu::OnClickContinue),
-                                                          load = call(&Sniper_MainMenu::LoadTheScene)] {
-    continueGame();
-    load();
-  });
+  MainButton(scene, "ContinueBtn", panel, 1, "Continue",
+             [continueGame = call(&Sniper_MainMenu::OnClickContinue),
+              load = call(&Sniper_MainMenu::LoadTheScene)] {
+               continueGame();
+               load();
+             });
   MainButton(scene, "NewGameBtn", panel, 2, "New game", call(&Sniper_MainMenu::OnClickNewGame));
   MainButton(scene, "ResetBtn", panel, 3, "Reset", call(&Sniper_MainMenu::OnReset));
   MainButton(scene, "PlayerBtn", panel, 4, "Player", call(&Sniper_MainMenu::ChangePlayer));
@@ -52,8 +53,8 @@ void BuildMainPanel(Scene& scene, MainMenuPart& part) {
       MainButton(scene, "RateBtn", panel, 5, "Rate", call(&Sniper_MainMenu::OnRateButtonClicked));
   menu.Morebtn = MainButton(scene, "Morebtn", panel, 6, "More games",
                             call(&Sniper_MainMenu::OnMoreButtonClicked));
-  menu.PrivacyBtn = MainButton(scene, "PrivacyBtn", panel, 7, "Privacy",
-                               call(&Sniper_MainMenu::OnClickPrivacy));
+  menu.PrivacyBtn =
+      MainButton(scene, "PrivacyBtn", panel, 7, "Privacy", call(&Sniper_MainMenu::OnClickPrivacy));
   menu.ExitBtn = MainButton(scene, "ExitBtn", panel, 8, "Exit", call(&Sniper_MainMenu::OnExit));
 }
 
@@ -64,9 +65,9 @@ void BuildSidePanels(Scene& scene, MainMenuPart& part) {
   MenuWidgets::Button(scene, "OkayBtn", *part.playPanel, {520, 100, 240, 56}, "OK",
                       MenuWidgets::Call(menu, &Sniper_MainMenu::OnOkay));
 
-  part.levelSelection = BuildLevelSelectionPart(scene, *part.canvas,
-                                                MenuWidgets::Call(menu, &Sniper_MainMenu::OnOK),
-                                                MenuWidgets::Call(menu, &Sniper_MainMenu::OnBackToMain));
+  part.levelSelection =
+      BuildLevelSelectionPart(scene, *part.canvas, MenuWidgets::Call(menu, &Sniper_MainMenu::OnOK),
+                              MenuWidgets::Call(menu, &Sniper_MainMenu::OnBackToMain));
   menu.LevelSelection = *part.levelSelection.panel;
 
   part.privacyPanel =
@@ -75,7 +76,8 @@ void BuildSidePanels(Scene& scene, MainMenuPart& part) {
   MenuWidgets::Button(scene, "CrossBtn", *part.privacyPanel, {720, 440, 64, 64}, "X",
                       MenuWidgets::Call(menu, &Sniper_MainMenu::OnClickCross));
 
-  part.exitPanel = &MenuWidgets::Panel(scene, "ExitPanel", *part.canvas, {340, 220, 600, 280}, false);
+  part.exitPanel =
+      &MenuWidgets::Panel(scene, "ExitPanel", *part.canvas, {340, 220, 600, 280}, false);
   menu.ExitPanel = *part.exitPanel;
   MenuWidgets::Label(scene, "ExitQuestion", *part.exitPanel, {40, 180, 520, 60}, "Quit the game?");
   MenuWidgets::Button(scene, "YesBtn", *part.exitPanel, {60, 40, 200, 70}, "Yes",
@@ -89,8 +91,9 @@ void BuildLoadingPanel(Scene& scene, MainMenuPart& part) {
   Sniper_MainMenu& menu = *part.menu;
   part.loading = &MenuWidgets::Panel(scene, "loading", *part.canvas, kScreen, false);
   menu.loading = *part.loading;
-  part.loadingSlider = &MenuWidgets::Area(scene, "loadingSlider", *part.loading, {240, 200, 800, 30})
-                            .AddComponent<platform::Slider>();
+  part.loadingSlider =
+      &MenuWidgets::Area(scene, "loadingSlider", *part.loading, {240, 200, 800, 30})
+           .AddComponent<platform::Slider>();
   part.loadingSlider->interactable = false;
   menu.loadingSlider = *part.loadingSlider;
   part.loadingText = &MenuWidgets::Label(scene, "loadingtext", *part.loading, {540, 140, 200, 50},

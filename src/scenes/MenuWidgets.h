@@ -33,8 +33,8 @@ class MenuWidgets {
                                   platform::GameObject& parent, platform::Rect rect,
                                   std::string caption, std::function<void()> onClick);
   static platform::Text& Label(platform::Scene& scene, std::string name,
-                               platform::GameObject& parent, platform::Rect rect,
-                               std::string text, bool active = true);
+                               platform::GameObject& parent, platform::Rect rect, std::string text,
+                               bool active = true);
   /// A button whose first child is its lock, an image that does not catch the pointer.
   static platform::Button& LockedButton(platform::Scene& scene, std::string name,
                                         platform::GameObject& parent, platform::Rect rect,

@@ -30,7 +30,8 @@ MissionScreenPart BuildMissionScreenAround(platform::Scene& scene, menus::Missio
 /// Builds the screen of one mission (MissionOneSelection to MissionFourSelection).
 template <std::derived_from<menus::MissionSelection> Screen>
 MissionScreenPart BuildMissionScreenPart(platform::Scene& scene) {
-  return BuildMissionScreenAround(scene, scene.CreateObject("MissionScreen").AddComponent<Screen>());
+  return BuildMissionScreenAround(scene,
+                                  scene.CreateObject("MissionScreen").AddComponent<Screen>());
 }
 
 }  // namespace scenes

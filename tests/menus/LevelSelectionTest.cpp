@@ -83,12 +83,11 @@ TEST_P(LevelSelectionUnlockTest, TheStoredCountOpensLevelsAndMissions) {
 }
 
 // The missions' thresholds are 9, 19, 29 and 39.
-INSTANTIATE_TEST_SUITE_P(
-    Counts, LevelSelectionUnlockTest,
-    testing::Values(UnlockCase{std::nullopt, 0, 0, 0}, UnlockCase{0, 0, 0, 0},
-                    UnlockCase{10, 10, 10, 1}, UnlockCase{9, 9, 9, 0},
-                    UnlockCase{kLevels, kLevels - 1, kLevels - 1, kMissions},
-                    UnlockCase{-3, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Counts, LevelSelectionUnlockTest,
+                         testing::Values(UnlockCase{std::nullopt, 0, 0, 0}, UnlockCase{0, 0, 0, 0},
+                                         UnlockCase{10, 10, 10, 1}, UnlockCase{9, 9, 9, 0},
+                                         UnlockCase{kLevels, kLevels - 1, kLevels - 1, kMissions},
+                                         UnlockCase{-3, 0, 0, 0}));
 
 TEST_F(LevelSelectionTest, ChoosingALevelShowsItsTextAndOpensStart) {
   Open(10);

@@ -11,9 +11,12 @@
 #include "core/ProgressKeys.h"
 #include "menus/Sniper_MainMenu.h"
 #include "platform/base/LogCapture.h"
+#include "platform/device/AppIdentity.h"
+#include "platform/device/UrlOpener.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "scenes/MainMenuPart.h"
 #include "support/SceneLookup.h"
 
 namespace {
@@ -77,7 +80,8 @@ TEST(MainMenuLabelTest, WholePercentsOnly) {
       {0.0f, "<size=35>0%</size>"},    {0.999f, "<size=35>100%</size>"},
       {1.0f, "<size=35>100%</size>"},
   };
-  for (const auto& [bar, label] : cases) EXPECT_EQ(Sniper_MainMenu::LoadingLabel(bar), label) << bar;
+  for (const auto& [bar, label] : cases)
+    EXPECT_EQ(Sniper_MainMenu::LoadingLabel(bar), label) << bar;
 }
 
 // What the bar shows at the end of each frame's work, before the load step
@@ -133,7 +137,8 @@ TEST_F(MainMenuTest, TheBarRunsTenSecondsAndTheSceneGoesLiveOnTheFrameItFills) {
   EXPECT_EQ(samples.back().label, "<size=35>100%</size>");
   EXPECT_NEAR(samples.back().time - confirmedAt, 10.0f, 2 * TestEngine::kFrame);
   const std::regex wholePercent(R"(<size=35>\d{1,3}%</size>)");
-  for (const auto& sample : samples) EXPECT_TRUE(std::regex_match(sample.label, wholePercent)) << sample.label;
+  for (const auto& sample : samples)
+    EXPECT_TRUE(std::regex_match(sample.label, wholePercent)) << sample.label;
 }
 
 TEST_F(MainMenuTest, ResetKeepsTheMenuAndNewGameLoadsAtOnce) {
@@ -155,7 +160,8 @@ TEST_F(MainMenuTest, ResetKeepsTheMenuAndNewGameLoadsAtOnce) {
 
 TEST_F(MainMenuTest, PrivacyPanelRestoresTheFiveButtonsWhateverTheyShowedBefore) {
   const std::vector<std::string> five{"RateBtn", "Morebtn", "PrivacyBtn", "ExitBtn", "Playbtn"};
-  const std::vector<std::vector<std::string>> hiddenBefore{{}, {"RateBtn", "ExitBtn"}, {"Playbtn", "Morebtn"}};
+  const std::vector<std::vector<std::string>> hiddenBefore{
+      {}, {"RateBtn", "ExitBtn"}, {"Playbtn", "Morebtn"}};
   Open();
   for (const auto& hidden : hiddenBefore) {
     for (const auto& name : hidden) Object(name).SetActive(false);
@@ -165,7 +171,8 @@ TEST_F(MainMenuTest, PrivacyPanelRestoresTheFiveButtonsWhateverTheyShowedBefore)
 
     ClickOn(test, "CrossBtn");
     EXPECT_FALSE(Active("PrivacySubPanel"));
-    for (const auto& name : five) EXPECT_TRUE(Active(name)) << name << " after hiding " << hidden.size();
+    for (const auto& name : five)
+      EXPECT_TRUE(Active(name)) << name << " after hiding " << hidden.size();
   }
 }
 
@@ -210,12 +217,13 @@ TEST_P(MainMenuPanelTest, ButtonsSwitchThePanelsAndClickOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, MainMenuPanelTest,
-    testing::Values(PanelCase{"Player", {"PlayerBtn"}, {"PlayPanel"}, {"MainMenuPanel"}},
-                    PanelCase{"PlayerOkay", {"PlayerBtn", "OkayBtn"}, {"MainMenuPanel"}, {"PlayPanel"}},
-                    PanelCase{"Levels", {"Playbtn"}, {"LevelSelection"}, {"MainMenuPanel"}},
-                    PanelCase{"LevelsBack", {"Playbtn", "BackMain"}, {"MainMenuPanel"}, {"LevelSelection"}},
-                    PanelCase{"Exit", {"ExitBtn"}, {"ExitPanel", "MainMenuPanel"}, {}},
-                    PanelCase{"ExitNo", {"ExitBtn", "NoBtn"}, {"MainMenuPanel"}, {"ExitPanel"}}),
+    testing::Values(
+        PanelCase{"Player", {"PlayerBtn"}, {"PlayPanel"}, {"MainMenuPanel"}},
+        PanelCase{"PlayerOkay", {"PlayerBtn", "OkayBtn"}, {"MainMenuPanel"}, {"PlayPanel"}},
+        PanelCase{"Levels", {"Playbtn"}, {"LevelSelection"}, {"MainMenuPanel"}},
+        PanelCase{"LevelsBack", {"Playbtn", "BackMain"}, {"MainMenuPanel"}, {"LevelSelection"}},
+        PanelCase{"Exit", {"ExitBtn"}, {"ExitPanel", "MainMenuPanel"}, {}},
+        PanelCase{"ExitNo", {"ExitBtn", "NoBtn"}, {"MainMenuPanel"}, {"ExitPanel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, StorePagesOpenTheSetAddressesAndYesQuits) {
@@ -230,6 +238,15 @@ TEST_F(MainMenuTest, StorePagesOpenTheSetAddressesAndYesQuits) {
   ClickOn(test, "YesBtn");
   EXPECT_TRUE(test->quitRequested());
   EXPECT_EQ(ClicksFrom(test, "ButtonClickSound"), 4);
+}
+
+TEST(MainMenuSettingsTest, TheListingCarriesThePackageId) {
+  platform::AppIdentity app;
+  ASSERT_TRUE(app.SetPackageId("com.example.other"));
+  const scenes::MainMenuSettings settings = scenes::MainMenuSettings::ForApp(app);
+  EXPECT_TRUE(settings.StoreListingUrl.ends_with("id=com.example.other"));
+  EXPECT_TRUE(platform::UrlOpener::IsAllowed(settings.StoreListingUrl, nullptr));
+  EXPECT_TRUE(platform::UrlOpener::IsAllowed(settings.PublisherPageUrl, nullptr));
 }
 
 }  // namespace

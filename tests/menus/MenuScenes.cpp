@@ -18,7 +18,8 @@ namespace testing_support {
 
 namespace {
 
-void Empty(platform::Scene&) {}
+void Empty(platform::Scene&) {
+}
 
 }  // namespace
 

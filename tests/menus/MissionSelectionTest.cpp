@@ -50,7 +50,8 @@ struct CounterCase {
 };
 
 std::ostream& operator<<(std::ostream& out, const CounterCase& c) {
-  return out << "mission " << c.mission << ", " << (c.stored ? std::to_string(*c.stored) : "nothing");
+  return out << "mission " << c.mission << ", "
+             << (c.stored ? std::to_string(*c.stored) : "nothing");
 }
 
 class MissionCounterTest : public MissionSelectionTest,
@@ -65,18 +66,18 @@ TEST_P(MissionCounterTest, TheCounterIsHeldAtOneToTenAndOpensThatManyButtons) {
   for (int n = 1; n <= 10; ++n) {
     const std::string number = std::to_string(n);
     const bool open = n <= c.storedAfter;
-    EXPECT_EQ(Object("LevelBtn" + number).GetComponent<platform::Button>()->interactable, open) << n;
+    EXPECT_EQ(Object("LevelBtn" + number).GetComponent<platform::Button>()->interactable, open)
+        << n;
     EXPECT_EQ(Active("Lock" + number), !open) << n;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counters, MissionCounterTest,
-    testing::Values(CounterCase{1, std::nullopt, "Open Tanks1 Level: 0", 1},
-                    CounterCase{2, 15, "Open Truck2 Level: 15", 10},
-                    CounterCase{3, -2, "Open Truck1 Level: -2", 1},
-                    CounterCase{4, 4, "Open Truck1 Level: 4", 4},
-                    CounterCase{1, 10, "Open Tanks1 Level: 10", 10}));
+INSTANTIATE_TEST_SUITE_P(Counters, MissionCounterTest,
+                         testing::Values(CounterCase{1, std::nullopt, "Open Tanks1 Level: 0", 1},
+                                         CounterCase{2, 15, "Open Truck2 Level: 15", 10},
+                                         CounterCase{3, -2, "Open Truck1 Level: -2", 1},
+                                         CounterCase{4, 4, "Open Truck1 Level: 4", 4},
+                                         CounterCase{1, 10, "Open Tanks1 Level: 10", 10}));
 
 struct ButtonCase {
   int mission;
