@@ -4,6 +4,7 @@
 #include "bulletcam/BulletcamStatics.h"
 #include "core/CoreStatics.h"
 #include "levels/LevelsStatics.h"
+#include "menus/MenusStatics.h"
 #include "play/PlayStatics.h"
 #include "targets/TargetsStatics.h"
 #include "weapon/WeaponStatics.h"
@@ -16,6 +17,7 @@ void ResetGameStatics() {
   armoury::ResetStatics();
   levels::ResetStatics();
   play::ResetStatics();
+  menus::ResetStatics();
   weapon::ResetStatics();
   targets::ResetStatics();
 }

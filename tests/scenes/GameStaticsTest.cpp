@@ -17,6 +17,7 @@
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/LevelManger.h"
 #include "levels/Levels_Controller.h"
+#include "menus/Sniper_MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 #include "play/Ui_Dialogs.h"
@@ -42,7 +43,8 @@ struct Live {
         probe(scene.CreateObject("BulletProbe").AddComponent<bulletcam::bulletRayHit1>()),
         actionCamera(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()),
         handOver(scene.CreateObject("HandOver").AddComponent<targets::EnemyKilledForEveryPerson>()),
-        runner(scene.CreateObject("Runner").AddComponent<targets::RunningTargetCharacter>()) {}
+        runner(scene.CreateObject("Runner").AddComponent<targets::RunningTargetCharacter>()),
+        menu(scene.CreateObject("MainMenu").AddComponent<menus::Sniper_MainMenu>()) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
@@ -52,6 +54,7 @@ struct Live {
   bulletcam::AS_ActionCamera& actionCamera;
   targets::EnemyKilledForEveryPerson& handOver;
   targets::RunningTargetCharacter& runner;
+  menus::Sniper_MainMenu& menu;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -62,7 +65,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 20> kStatics{{
+const std::array<GameStatic, 21> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -112,6 +115,9 @@ const std::array<GameStatic, 20> kStatics{{
     {"RunningTargetCharacter::instance",
      [](const Live& live) { targets::RunningTargetCharacter::instance = live.runner; },
      [] { return !targets::RunningTargetCharacter::instance; }},
+    {"Sniper_MainMenu::instance",
+     [](const Live& live) { menus::Sniper_MainMenu::instance = live.menu; },
+     [] { return !menus::Sniper_MainMenu::instance; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
