@@ -42,9 +42,9 @@ class CameraLookSc : public platform::Cloneable<CameraLookSc> {
   platform::Ref<platform::GameObject> gun;
 
   // State
-  bool rotate = false;  // the overview, with the stand turning
+  bool rotate = false;               // the overview, with the stand turning
   std::int32_t horizontalValue = 0;  // the look axis, truncated towards zero
-  float speed = 0.0f;  // the turning direction, 1 or -1
+  float speed = 0.0f;                // the turning direction, 1 or -1
 
   // Part buttons
   void ButtFun();

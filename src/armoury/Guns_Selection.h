@@ -45,7 +45,7 @@ class Guns_Selection : public platform::Cloneable<Guns_Selection> {
   void NextModleBtn();
   /// The previous gun, or the last shown gun from gun 0.
   void PreviousModleBtn();
-  /// Jumps to a gun's specification (one button per gun); the models stay.
+  /// Jumps to a gun's details panel (one button per gun); the models stay.
   void Select_Gun(int Gun);
   /// Shows the screen again with the owned or locked state of the current gun.
   void Guns_Selected();
@@ -71,7 +71,7 @@ class Guns_Selection : public platform::Cloneable<Guns_Selection> {
   std::int32_t LastModelIndex() const;
   void ChooseGun(std::int32_t gun);
   void ShowGun(std::int32_t gun, bool shown);
-  /// Shows only `gun` of every model and specification.
+  /// Shows only `gun` of every model and details panel.
   void JumpTo(std::int32_t gun);
   /// One browse step from the current gun to `gun`.
   void StepTo(std::int32_t gun);

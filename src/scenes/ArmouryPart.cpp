@@ -34,11 +34,13 @@ GameObject& GunModel(Scene& scene, int g, GameObject& stand) {
   return model;
 }
 
-GameObject& SpecificationPanel(Scene& scene, int g, GameObject& canvas) {
+GameObject& DetailsPanel(Scene& scene, int g, GameObject& canvas) {
   const std::string number = std::to_string(g);
-  GameObject& panel = Widget(scene, "GunSpec" + number, canvas, {{0, 1}, {360, 240}, {20, -20}}, false);
+  GameObject& panel =
+      Widget(scene, "GunDetails" + number, canvas, {{0, 1}, {360, 240}, {20, -20}}, false);
   panel.AddComponent<platform::Image>().color = {0, 0, 0, 0.5f};
-  Label(scene, "GunSpecText" + number, "Gun " + number, panel, {{0.5f, 0.5f}, {360, 240}, {0, 0}});
+  Label(scene, "GunDetailsText" + number, "Gun " + number, panel,
+        {{0.5f, 0.5f}, {360, 240}, {0, 0}});
   return panel;
 }
 
@@ -50,7 +52,7 @@ void BuildGuns(Scene& scene, ArmouryPart& part, int guns) {
   part.stand = &scene.CreateObject("GunStand", &display.transform());
   for (int g = 0; g < guns; ++g) {
     selection.Gun_Model.push_back(GunModel(scene, g, *part.stand));
-    selection.Gun_Specification.push_back(SpecificationPanel(scene, g, *part.canvas));
+    selection.Gun_Specification.push_back(DetailsPanel(scene, g, *part.canvas));
   }
 }
 
@@ -58,7 +60,8 @@ void BuildTexts(Scene& scene, ArmouryPart& part) {
   auto& selection = *part.selection;
   GameObject& canvas = *part.canvas;
   selection.cash = Label(scene, "Cash", "", canvas, {{1, 1}, {300, 50}, {-20, -20}});
-  selection.CashRequired = Label(scene, "CashRequired", "", canvas, {{0.5f, 0}, {200, 40}, {-110, 160}});
+  selection.CashRequired =
+      Label(scene, "CashRequired", "", canvas, {{0.5f, 0}, {200, 40}, {-110, 160}});
   selection.PurchasedText =
       Label(scene, "PurchasedText", "Purchased", canvas, {{0.5f, 0.5f}, {500, 60}, {0, 200}}, false)
           .gameObject();
@@ -75,14 +78,16 @@ void BuildTexts(Scene& scene, ArmouryPart& part) {
 void BuildButtons(Scene& scene, ArmouryPart& part, int guns) {
   armoury::Guns_Selection* selection = part.selection;
   GameObject& canvas = *part.canvas;
-  part.previous = &LabelledButton(scene, "PreviousBtn", "<", canvas, {{0, 0.6f}, {120, 60}, {40, 0}});
+  part.previous =
+      &LabelledButton(scene, "PreviousBtn", "<", canvas, {{0, 0.6f}, {120, 60}, {40, 0}});
   part.previous->onClick.AddListener([selection] { selection->PreviousModleBtn(); });
   part.next = &LabelledButton(scene, "NextBtn", ">", canvas, {{1, 0.6f}, {120, 60}, {-40, 0}});
   part.next->onClick.AddListener([selection] { selection->NextModleBtn(); });
   part.buy = &LabelledButton(scene, "GunsBuy", "Buy", canvas, {{0.5f, 0}, {200, 60}, {-110, 90}});
   part.buy->onClick.AddListener([selection] { selection->buy_Guns(); });
   selection->GunsBuy = part.buy->gameObject();
-  part.select = &LabelledButton(scene, "Selectbtn", "Select", canvas, {{0.5f, 0}, {200, 60}, {110, 90}});
+  part.select =
+      &LabelledButton(scene, "Selectbtn", "Select", canvas, {{0.5f, 0}, {200, 60}, {110, 90}});
   part.select->onClick.AddListener([selection] { selection->Guns_Selected(); });
   selection->Selectbtn = part.select->gameObject();
   for (int g = 0; g < guns; ++g) {

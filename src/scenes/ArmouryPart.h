@@ -11,8 +11,8 @@ namespace scenes {
 
 /// The armoury screen: the gun display "GunsPrefebs" (inactive until the
 /// screen starts) holding the stand "GunStand" with one model "GunModel<g>"
-/// per gun, and a canvas "ArmouryCanvas" with one specification panel
-/// "GunSpec<g>" per gun, the browse, buy, select and per-gun buttons, the
+/// per gun, and a canvas "ArmouryCanvas" with one details panel
+/// "GunDetails<g>" per gun, the browse, buy, select and per-gun buttons, the
 /// lock image, the cash and price texts and the two purchase messages, all
 /// named as the selection's fields. The models and panels start inactive
 /// (the selection shows the current one); so do the messages and the lock.

@@ -14,8 +14,8 @@ constexpr platform::Color kButtonTint{0.1f, 0.12f, 0.15f, 0.8f};
 
 }  // namespace
 
-platform::GameObject& Widget(platform::Scene& scene, std::string name,
-                             platform::GameObject& parent, WidgetPlace place, bool active) {
+platform::GameObject& Widget(platform::Scene& scene, std::string name, platform::GameObject& parent,
+                             WidgetPlace place, bool active) {
   platform::GameObject& object = scene.CreateObject(std::move(name), &parent.transform());
   auto& layout = object.AddComponent<platform::RectLayout>();
   layout.anchorMin = layout.anchorMax = layout.pivot = place.anchor;

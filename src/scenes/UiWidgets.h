@@ -19,9 +19,8 @@ struct WidgetPlace {
 };
 
 /// An object with a rectangle under `parent`.
-platform::GameObject& Widget(platform::Scene& scene, std::string name,
-                             platform::GameObject& parent, WidgetPlace place,
-                             bool active = true);
+platform::GameObject& Widget(platform::Scene& scene, std::string name, platform::GameObject& parent,
+                             WidgetPlace place, bool active = true);
 /// A tinted button with a caption.
 platform::Button& LabelledButton(platform::Scene& scene, std::string name, std::string caption,
                                  platform::GameObject& parent, WidgetPlace place);

@@ -17,7 +17,7 @@ platform::SceneList Scenes(ArmouryRig& rig) {
   list.Add("Armoury", [&rig](platform::Scene& scene) {
     scenes::BuildButtonClickSound(scene);
     rig.armoury = scenes::BuildArmouryPart(scene);
-    rig.inspection = scenes::BuildGunInspectionPart(scene, *rig.armoury.stand, *rig.armoury.canvas);
+    rig.closeUp = scenes::BuildGunCloseUpPart(scene, *rig.armoury.stand, *rig.armoury.canvas);
   });
   list.Add("Elsewhere", [](platform::Scene&) {});
   return list;
@@ -25,7 +25,8 @@ platform::SceneList Scenes(ArmouryRig& rig) {
 
 }  // namespace
 
-ArmouryRig::ArmouryRig() : test(Scenes(*this)) {}
+ArmouryRig::ArmouryRig() : test(Scenes(*this)) {
+}
 
 void ArmouryRig::Open() {
   EXPECT_TRUE(test->LoadSceneNow(kArmouryIndex));
@@ -46,7 +47,8 @@ int ArmouryRig::Stored(std::string_view key) {
 }
 
 void ArmouryRig::Click(const platform::Button& button, double frameSeconds) {
-  const platform::Rect rect = button.gameObject().GetComponent<platform::RectLayout>()->ScreenRect();
+  const platform::Rect rect =
+      button.gameObject().GetComponent<platform::RectLayout>()->ScreenRect();
   const platform::Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
   platform::Input& input = test->input();
   input.SetMousePosition(centre);
@@ -71,7 +73,8 @@ const std::string& ArmouryRig::TextOf(std::string_view name) {
 
 int ArmouryRig::ClickSounds() {
   int clicks = 0;
-  for (const platform::VoiceStart& start : test->audio().played()) clicks += start.clip == "ButtonClick";
+  for (const platform::VoiceStart& start : test->audio().played())
+    clicks += start.clip == "ButtonClick";
   return clicks;
 }
 

@@ -6,12 +6,12 @@
 #include "platform/scene/SceneList.h"
 #include "platform/ui/Button.h"
 #include "scenes/ArmouryPart.h"
-#include "scenes/GunInspectionPart.h"
+#include "scenes/GunCloseUpPart.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {
 
-/// The armoury screen with its inspection camera on the game's scene parts,
+/// The armoury screen with its close-up camera on the game's scene parts,
 /// six guns, and a second, empty scene to leave it for. Store what the screen
 /// should find, then Open it.
 class ArmouryRig {
@@ -44,7 +44,7 @@ class ArmouryRig {
   TestEngine test;
   /// Set by Open.
   scenes::ArmouryPart armoury;
-  scenes::GunInspectionPart inspection;
+  scenes::GunCloseUpPart closeUp;
 };
 
 }  // namespace testing_support

@@ -25,21 +25,21 @@ float StandYaw(ArmouryRig& rig) {
 }
 
 platform::Transform& Camera(ArmouryRig& rig) {
-  return rig.inspection.look->transform();
+  return rig.closeUp.look->transform();
 }
 
 struct SwipeCase {
   float reading;
-  float speed;           // the direction after the swipe
-  float degreesPerFrame; // the swipe's turn: the steady turn plus the reading's
+  float speed;            // the direction after the swipe
+  float degreesPerFrame;  // the swipe's turn: the steady turn plus the reading's
 };
 
 TEST(CameraLookScTest, OnlyWholeReadingsTurnTheStand) {
   const SwipeCase cases[] = {
-      {0.0f, 1.0f, -10.0f * kFrame},   // 10 degrees per second unswiped
-      {0.9f, 1.0f, -10.0f * kFrame},   // below 1: nothing
+      {0.0f, 1.0f, -10.0f * kFrame},  // 10 degrees per second unswiped
+      {0.9f, 1.0f, -10.0f * kFrame},  // below 1: nothing
       {-0.9f, 1.0f, -10.0f * kFrame},
-      {1.5f, 1.0f, -20.0f * kFrame},   // 1 sets the direction and adds 1
+      {1.5f, 1.0f, -20.0f * kFrame},  // 1 sets the direction and adds 1
       {-1.0f, -1.0f, 20.0f * kFrame},
       {-2.7f, -1.0f, 30.0f * kFrame},  // -2: the other way, and twice as much added
   };
@@ -51,8 +51,8 @@ TEST(CameraLookScTest, OnlyWholeReadingsTurnTheStand) {
     rig.test->input().SetAxis("Mouse X", c.reading);
     rig.test.Frames(30);
     EXPECT_NEAR(StandYaw(rig) - before, 30 * c.degreesPerFrame, 1e-3f);
-    EXPECT_EQ(rig.inspection.look->speed, c.speed);
-    EXPECT_EQ(rig.inspection.look->horizontalValue, static_cast<int>(c.reading));
+    EXPECT_EQ(rig.closeUp.look->speed, c.speed);
+    EXPECT_EQ(rig.closeUp.look->horizontalValue, static_cast<int>(c.reading));
 
     // Once the swipe ends the stand keeps turning in its direction.
     rig.test->input().SetAxis("Mouse X", 0);
@@ -68,24 +68,23 @@ TEST(CameraLookScTest, AReadingThatIsNotANumberCountsAsZero) {
   rig.test->input().SetAxis("Mouse X", std::nanf(""));
   const float before = StandYaw(rig);
   rig.test.Frames(60);
-  EXPECT_EQ(rig.inspection.look->horizontalValue, 0);
+  EXPECT_EQ(rig.closeUp.look->horizontalValue, 0);
   EXPECT_NEAR(StandYaw(rig) - before, -10.0f, 1e-3f);
 }
 
 TEST(CameraLookScTest, ASecondPartButtonGlidesOnFromWhereTheCameraIs) {
   ArmouryRig rig;
   rig.Open();
-  rig.Click(*rig.inspection.butt);
-  EXPECT_FALSE(rig.inspection.look->rotate);
+  rig.Click(*rig.closeUp.butt);
+  EXPECT_FALSE(rig.closeUp.look->rotate);
   const float yaw = StandYaw(rig);
   rig.test.Frames(20);
   EXPECT_EQ(StandYaw(rig), yaw);  // no turning in a close-up
   const Vector3 butt = rig.Object("ButtPlace").transform().position();
   const Vector3 midway = Camera(rig).position();
-  ASSERT_LT(Vector3::Distance(midway, butt),
-            Vector3::Distance(CameraLookSc::kOverviewPoint, butt));
+  ASSERT_LT(Vector3::Distance(midway, butt), Vector3::Distance(CameraLookSc::kOverviewPoint, butt));
 
-  rig.Click(*rig.inspection.muzzle);
+  rig.Click(*rig.closeUp.muzzle);
   const Vector3 muzzle = rig.Object("MuzzlePlace").transform().position();
   EXPECT_EQ(rig.Object("TargetPos").transform().position(), muzzle);
   EXPECT_EQ(rig.Object("TargetLook").transform().position(),
@@ -105,12 +104,12 @@ TEST(CameraLookScTest, ASecondPartButtonGlidesOnFromWhereTheCameraIs) {
 TEST(CameraLookScTest, BackTurnsAtOnceWhileTheCameraGlidesBackOverTwoSeconds) {
   ArmouryRig rig;
   rig.Open();
-  rig.Click(*rig.inspection.scope);
+  rig.Click(*rig.closeUp.scope);
   rig.Seconds(1);
   const Vector3 closeUp = Camera(rig).position();
 
-  rig.Click(*rig.inspection.back);
-  EXPECT_TRUE(rig.inspection.look->rotate);
+  rig.Click(*rig.closeUp.back);
+  EXPECT_TRUE(rig.closeUp.look->rotate);
   const float yaw = StandYaw(rig);
   rig.test.Frames(1);
   EXPECT_NEAR(StandYaw(rig) - yaw, -10.0f * kFrame, 1e-4f);
@@ -128,10 +127,10 @@ TEST(CameraLookScTest, BackTurnsAtOnceWhileTheCameraGlidesBackOverTwoSeconds) {
 TEST(CameraLookScTest, APartButtonDuringTheWayBackGoesToThePart) {
   ArmouryRig rig;
   rig.Open();
-  rig.Click(*rig.inspection.mag);
+  rig.Click(*rig.closeUp.mag);
   rig.Seconds(1);
-  rig.Click(*rig.inspection.back);
-  rig.Click(*rig.inspection.body);
+  rig.Click(*rig.closeUp.back);
+  rig.Click(*rig.closeUp.body);
   const Vector3 body = rig.Object("BodyPlace").transform().position();
   const float atTap = Vector3::Distance(Camera(rig).position(), body);
   // The glide alone leaves (1 - 2/60)^60, about an eighth, of the way after 1 s.

@@ -19,7 +19,7 @@ std::string GunKey(int gun) {
   return "Gun" + std::to_string(gun);
 }
 
-// The indices of the models and specification panels that show.
+// The indices of the models and details panels that show.
 std::vector<int> Shown(ArmouryRig& rig, const char* prefix) {
   std::vector<int> shown;
   for (int g = 0; g < scenes::kArmouryGuns; ++g) {
@@ -50,7 +50,7 @@ TEST(Guns_SelectionTest, OpensOnTheChosenGunWithTheStoredCash) {
   EXPECT_TRUE(rig.Active("GunsPrefebs"));
   EXPECT_EQ(rig.TextOf("Cash"), "$ 4321");
   EXPECT_EQ(Shown(rig, "GunModel"), std::vector<int>{2});
-  EXPECT_EQ(Shown(rig, "GunSpec"), std::vector<int>{2});
+  EXPECT_EQ(Shown(rig, "GunDetails"), std::vector<int>{2});
 }
 
 struct BuyCase {
@@ -80,7 +80,9 @@ TEST_P(BuyTest, TheBuyButtonChargesOnlyForAGunOnSaleAndNotYetOwned) {
 
   EXPECT_EQ(rig.Stored(ProgressKeys::cashin), c.cashAfter);
   EXPECT_EQ(rig.TextOf("Cash"), "$ " + std::to_string(c.cashAfter));
-  if (c.gun > 0) EXPECT_EQ(rig.Stored(GunKey(c.gun)), c.bought ? 1 : c.ownedBefore);
+  if (c.gun > 0) {
+    EXPECT_EQ(rig.Stored(GunKey(c.gun)), c.bought ? 1 : c.ownedBefore);
+  }
   EXPECT_EQ(rig.Active("PurchasedText"), c.bought);
   const bool alreadyOwned = c.ownedBefore == 1;
   EXPECT_EQ(rig.Active("LowCashText"), !c.bought && !alreadyOwned);
@@ -126,7 +128,7 @@ TEST_P(BrowseTest, StepsOrWrapsAndShowsOneGun) {
 
   EXPECT_EQ(Guns_Selection::g_no, c.to);
   EXPECT_EQ(Shown(rig, "GunModel"), std::vector<int>{c.to});
-  EXPECT_EQ(Shown(rig, "GunSpec"), std::vector<int>{c.to});
+  EXPECT_EQ(Shown(rig, "GunDetails"), std::vector<int>{c.to});
   EXPECT_EQ(rig.ClickSounds(), c.clickSounds);
   EXPECT_EQ(log.Lines(), std::vector<std::string>{c.logLine});
 }
@@ -186,30 +188,31 @@ TEST_P(DoubleTapTest, ASecondTapWhileAStepWaitsStaysInTheList) {
 
   EXPECT_EQ(Guns_Selection::g_no, c.to);
   EXPECT_EQ(Shown(rig, "GunModel"), std::vector<int>{c.to});
-  EXPECT_EQ(Shown(rig, "GunSpec"), std::vector<int>{c.to});
+  EXPECT_EQ(Shown(rig, "GunDetails"), std::vector<int>{c.to});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guns, DoubleTapTest,
-    testing::Values(DoubleTapCase{"NextPastTheLast", 4, true, 0},
-                    DoubleTapCase{"PreviousPastTheFirst", 1, false, 5},
-                    DoubleTapCase{"NextInside", 1, true, 3}),
-    [](const testing::TestParamInfo<DoubleTapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Guns, DoubleTapTest,
+                         testing::Values(DoubleTapCase{"NextPastTheLast", 4, true, 0},
+                                         DoubleTapCase{"PreviousPastTheFirst", 1, false, 5},
+                                         DoubleTapCase{"NextInside", 1, true, 3}),
+                         [](const testing::TestParamInfo<DoubleTapCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
-TEST(Guns_SelectionTest, SelectingAGunShowsItsStateAndSpecificationOnly) {
+TEST(Guns_SelectionTest, SelectingAGunShowsItsStateAndDetailsOnly) {
   ArmouryRig rig;
   rig.Store(ProgressKeys::Gun5, 1);
   rig.Open();
   rig.Click(*rig.armoury.gunButtons[5]);
   EXPECT_EQ(Guns_Selection::g_no, 5);
   ExpectOwnedState(rig);
-  EXPECT_EQ(Shown(rig, "GunSpec"), std::vector<int>{5});
+  EXPECT_EQ(Shown(rig, "GunDetails"), std::vector<int>{5});
   EXPECT_EQ(Shown(rig, "GunModel"), std::vector<int>{0});  // the models stay
   EXPECT_EQ(rig.ClickSounds(), 1);
 
   rig.Click(*rig.armoury.gunButtons[3]);
   ExpectLockedState(rig, "$25,000");
-  EXPECT_EQ(Shown(rig, "GunSpec"), std::vector<int>{3});
+  EXPECT_EQ(Shown(rig, "GunDetails"), std::vector<int>{3});
 }
 
 // "Owned" is a stored 1 wherever it is checked: on a browse step, on a gun

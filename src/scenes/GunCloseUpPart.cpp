@@ -1,4 +1,4 @@
-#include "scenes/GunInspectionPart.h"
+#include "scenes/GunCloseUpPart.h"
 
 #include <array>
 #include <string>
@@ -37,13 +37,14 @@ platform::Transform& Point(Scene& scene, std::string name, GameObject& stand, Ve
 
 platform::Button& PartButton(Scene& scene, int row, const char* name, GameObject& canvas) {
   const float y = 20.0f + 60.0f * static_cast<float>(row);
-  return LabelledButton(scene, std::string(name) + "Btn", name, canvas, {{1, 0}, {140, 50}, {-20, y}});
+  return LabelledButton(scene, std::string(name) + "Btn", name, canvas,
+                        {{1, 0}, {140, 50}, {-20, y}});
 }
 
 }  // namespace
 
-GunInspectionPart BuildGunInspectionPart(Scene& scene, GameObject& stand, GameObject& canvas) {
-  GunInspectionPart part;
+GunCloseUpPart BuildGunCloseUpPart(Scene& scene, GameObject& stand, GameObject& canvas) {
+  GunCloseUpPart part;
   GameObject& camera = scene.CreateObject("ArmouryCamera");
   camera.AddComponent<platform::Camera>();
   camera.transform().SetPosition(armoury::CameraLookSc::kOverviewPoint);

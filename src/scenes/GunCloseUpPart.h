@@ -12,7 +12,7 @@ namespace scenes {
 /// stand (so they turn with the gun), the goal objects "TargetPos" and
 /// "TargetLook", and the part buttons "ButtBtn", "BodyBtn", "MagBtn",
 /// "ScopeBtn", "MuzzleBtn" and "BackBtn" on `canvas`.
-struct GunInspectionPart {
+struct GunCloseUpPart {
   armoury::CameraLookSc* look = nullptr;
   platform::Button* butt = nullptr;
   platform::Button* body = nullptr;
@@ -22,7 +22,7 @@ struct GunInspectionPart {
   platform::Button* back = nullptr;
 };
 
-GunInspectionPart BuildGunInspectionPart(platform::Scene& scene, platform::GameObject& stand,
-                                         platform::GameObject& canvas);
+GunCloseUpPart BuildGunCloseUpPart(platform::Scene& scene, platform::GameObject& stand,
+                                   platform::GameObject& canvas);
 
 }  // namespace scenes
