@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ButtonClick.h"
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/base/Log.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/World.h"
@@ -244,9 +244,7 @@ void Guns_Selection::RefusePurchase() {
 }
 
 void Guns_Selection::PlayClickSound() {
-  platform::GameObject* holder = world().Find("ButtonClickSound");
-  if (!holder) return;
-  if (auto* source = holder->GetComponent<platform::AudioSource>()) source->Play();
+  core::PlayButtonClick(world());
 }
 
 }  // namespace armoury

@@ -5,7 +5,7 @@
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
-#include "menus/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "platform/base/Log.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/World.h"
@@ -74,7 +74,7 @@ void LevelSelection::ShowLock(const Objects& buttons, const Objects& locks, int 
 }
 
 void LevelSelection::SelectLevel(int index) {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   core::GlobalScripts::CurrLevelIndex = index;
   if (Start) Start->interactable = true;
   core::SetActiveAll(LevelInfoText, false);

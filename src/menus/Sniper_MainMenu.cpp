@@ -8,7 +8,7 @@
 #include "core/ProgressKeys.h"
 #include "core/SceneRefs.h"
 #include "core/TextForm.h"
-#include "menus/ButtonClick.h"
+#include "core/ButtonClick.h"
 #include "platform/base/Log.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/UrlOpener.h"
@@ -43,45 +43,45 @@ std::int32_t Sniper_MainMenu::StoredLevel() const {
 void Sniper_MainMenu::ChangePlayer() {
   core::SetActive(MainMenuPanel, false);
   core::SetActive(PlayPanel, true);
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::OnOkay() {
   core::SetActive(MainMenuPanel, true);
   core::SetActive(PlayPanel, false);
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::OnPlayButtonClicked() {
   core::SetActive(MainMenuPanel, false);
   core::SetActive(LevelSelection, true);
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::OnBackToMain() {
   core::SetActive(MainMenuPanel, true);
   core::SetActive(LevelSelection, false);
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::OnExit() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   core::SetActive(ExitPanel, true);
 }
 
 void Sniper_MainMenu::OnClickNo() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   core::SetActive(ExitPanel, false);
 }
 
 void Sniper_MainMenu::OnClickPrivacy() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   core::SetActive(PrivacySubPanel, true);
   ShowMainButtons(false);
 }
 
 void Sniper_MainMenu::OnClickCross() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   core::SetActive(PrivacySubPanel, false);
   ShowMainButtons(true);
 }
@@ -92,35 +92,35 @@ void Sniper_MainMenu::ShowMainButtons(bool shown) {
 }
 
 void Sniper_MainMenu::OnRateButtonClicked() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   Service<platform::UrlOpener>().Open(StoreListingUrl);
 }
 
 void Sniper_MainMenu::OnMoreButtonClicked() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   Service<platform::UrlOpener>().Open(PublisherPageUrl);
 }
 
 void Sniper_MainMenu::OnClickYes() {
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   world().Quit();
 }
 
 void Sniper_MainMenu::OnClickContinue() {
   core::SetActive(loading, true);
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::OnClickNewGame() {
   core::SetActive(loading, true);
   ResetProgress();
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
   world().LoadScene(kGameBuildIndex);
 }
 
 void Sniper_MainMenu::OnReset() {
   ResetProgress();
-  PlayButtonClick(world());
+  core::PlayButtonClick(world());
 }
 
 void Sniper_MainMenu::ResetProgress() {

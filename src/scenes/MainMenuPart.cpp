@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "scenes/ButtonClickSound.h"
 #include "scenes/MenuWidgets.h"
 
 namespace scenes {
@@ -109,7 +110,7 @@ MainMenuSettings MainMenuSettings::ForApp(const platform::AppIdentity& app) {
 
 MainMenuPart BuildMainMenuPart(Scene& scene, const MainMenuSettings& settings) {
   MainMenuPart part;
-  MenuWidgets::ClickSound(scene);
+  BuildButtonClickSound(scene);
   part.menu = &scene.CreateObject("MainMenu").AddComponent<Sniper_MainMenu>();
   part.menu->StoreListingUrl = settings.StoreListingUrl;
   part.menu->PublisherPageUrl = settings.PublisherPageUrl;

@@ -1,10 +1,8 @@
 #include "scenes/MenuWidgets.h"
 
-#include "platform/audio/AudioSource.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
-#include "scenes/SoundSynth.h"
 
 namespace scenes {
 
@@ -88,12 +86,6 @@ platform::Text& MenuWidgets::Label(Scene& scene, std::string name, GameObject& p
   label.fontSize = 24;
   label.color = platform::Color::White();
   return label;
-}
-
-void MenuWidgets::ClickSound(Scene& scene) {
-  auto& sound = scene.CreateObject("ButtonClickSound").AddComponent<platform::AudioSource>();
-  sound.SetClip(SoundSynth::ButtonClick());
-  sound.SetPlayOnAwake(false);
 }
 
 }  // namespace scenes

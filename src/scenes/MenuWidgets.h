@@ -40,8 +40,6 @@ class MenuWidgets {
                                         platform::GameObject& parent, platform::Rect rect,
                                         std::string caption, std::function<void()> onClick,
                                         std::string lockName);
-  /// The object "ButtonClickSound" that the menus' buttons click with.
-  static void ClickSound(platform::Scene& scene);
 
   /// A click handler that calls the component's operation while it lives.
   template <class T, class... Args>

@@ -4,9 +4,9 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 
-namespace menus {
+namespace core {
 
-/// The menus' shared click: the sound on the scene object "ButtonClickSound".
+/// The menus' and the armoury's shared click: the sound on the scene object "ButtonClickSound".
 /// A scene without one stays silent.
 inline void PlayButtonClick(const platform::World& world) {
   platform::GameObject* holder = world.Find("ButtonClickSound");
@@ -14,4 +14,4 @@ inline void PlayButtonClick(const platform::World& world) {
   if (auto* sound = holder->GetComponent<platform::AudioSource>()) sound->Play();
 }
 
-}  // namespace menus
+}  // namespace core
