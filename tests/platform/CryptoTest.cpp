@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <mcrypt.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
@@ -150,7 +151,8 @@ TEST(RijndaelCbcTest, RejectsWhatCannotBeDeciphered) {
       {"padding of 33", OneBlockDecipheringTo(key, iv, EndingWith({33}))},
       {"padding of 255", OneBlockDecipheringTo(key, iv, EndingWith({255}))},
       {"padding bytes disagree", OneBlockDecipheringTo(key, iv, EndingWith({3, 3, 3, 4}))},
-      {"full-block padding with one stray byte", [&] {
+      {"full-block padding with one stray byte",
+       [&] {
          Block last;
          last.fill(32);
          last[0] = 31;

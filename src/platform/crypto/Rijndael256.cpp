@@ -65,8 +65,7 @@ constexpr std::array<Byte, 256> MakeInverse(const std::array<Byte, 256>& box) {
 
 constexpr std::array<Byte, 256> kSub = MakeSubstitution();
 constexpr std::array<Byte, 256> kInvSub = MakeInverse(kSub);
-static_assert(kSub[0x00] == 0x63 && kSub[0x01] == 0x7c && kSub[0x53] == 0xed &&
-              kSub[0xff] == 0x16);
+static_assert(kSub[0x00] == 0x63 && kSub[0x01] == 0x7c && kSub[0x53] == 0xed && kSub[0xff] == 0x16);
 static_assert(kInvSub[0x63] == 0x00 && kInvSub[0x00] == 0x52);
 
 void AddRoundKey(Block& state, const Block& key) {
@@ -93,9 +92,9 @@ void MixColumns(Block& state, const std::array<Byte, 4>& m) {
     Byte* c = &state[4 * column];
     const std::array<Byte, 4> a = {c[0], c[1], c[2], c[3]};
     for (int row = 0; row < 4; ++row) {
-      c[row] = static_cast<Byte>(
-          Multiply(a[row], m[0]) ^ Multiply(a[(row + 1) % 4], m[1]) ^
-          Multiply(a[(row + 2) % 4], m[2]) ^ Multiply(a[(row + 3) % 4], m[3]));
+      c[row] =
+          static_cast<Byte>(Multiply(a[row], m[0]) ^ Multiply(a[(row + 1) % 4], m[1]) ^
+                            Multiply(a[(row + 2) % 4], m[2]) ^ Multiply(a[(row + 3) % 4], m[3]));
     }
   }
 }

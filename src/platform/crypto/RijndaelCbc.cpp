@@ -29,7 +29,8 @@ bool PaddingIsValid(std::span<const std::uint8_t> lastBlock) {
 
 }  // namespace
 
-RijndaelCbc::RijndaelCbc(Rijndael256::KeyView key) : cipher_(key) {}
+RijndaelCbc::RijndaelCbc(Rijndael256::KeyView key) : cipher_(key) {
+}
 
 RijndaelCbc::Bytes RijndaelCbc::Encrypt(std::span<const std::uint8_t> plain, IvView iv) const {
   const std::size_t padding = kBlock - plain.size() % kBlock;
