@@ -10,10 +10,11 @@ sniper_add_module(audio BELOW scene)
 sniper_add_module(render BELOW scene)
 sniper_add_module(input BELOW scene)
 sniper_add_module(device BELOW base)
+sniper_add_module(crypto BELOW base)
 sniper_add_module(ui BELOW render input)
 # Engine-side calls take a pass that only code allowed to include internal/ can make.
 sniper_add_module(internal)
-sniper_add_module(engine BELOW physics navigation animation audio ui device internal)
+sniper_add_module(engine BELOW physics navigation animation audio ui device crypto internal)
 sniper_add_module(backends/sdl BELOW engine)
 sniper_add_module(backends/gl BELOW backends/sdl)
 
@@ -33,4 +34,4 @@ target_link_libraries(sniper_platform INTERFACE sniper_platform_backends_gl)
 
 # What game code may use: every module below the frame. The frame, the window
 # and the renderer belong to the entry points.
-set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device)
+set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device crypto)
