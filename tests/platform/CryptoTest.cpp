@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#if SNIPER_HAVE_MCRYPT
 #include <mcrypt.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -76,6 +78,7 @@ TEST(Rijndael256Test, MatchesPublishedThousandfoldEncryption) {
   EXPECT_EQ(block, Block{});
 }
 
+#if SNIPER_HAVE_MCRYPT
 // libmcrypt's rijndael-256 as a second opinion on random keys, vectors and texts;
 // it does not pad, so it is given the padded text.
 TEST(RijndaelCbcTest, AgreesWithLibmcrypt) {
@@ -103,6 +106,7 @@ TEST(RijndaelCbcTest, AgreesWithLibmcrypt) {
         << "text of " << plain.size() << " bytes";
   }
 }
+#endif
 
 TEST(RijndaelCbcTest, RoundTripsEveryLengthAroundTheBlock) {
   const RijndaelCbc cbc(Counting(0));
