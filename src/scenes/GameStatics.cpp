@@ -6,6 +6,7 @@
 #include "levels/LevelsStatics.h"
 #include "menus/MenusStatics.h"
 #include "play/PlayStatics.h"
+#include "promo/PromoStatics.h"
 #include "targets/TargetsStatics.h"
 #include "weapon/WeaponStatics.h"
 
@@ -18,6 +19,7 @@ void ResetGameStatics() {
   levels::ResetStatics();
   play::ResetStatics();
   menus::ResetStatics();
+  promo::ResetStatics();
   weapon::ResetStatics();
   targets::ResetStatics();
 }

@@ -9,7 +9,6 @@
 #include "menus/MissionThreeSelection.h"
 #include "menus/MissionTwoSelection.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/RectLayout.h"
 #include "scenes/MainMenuPart.h"
 #include "scenes/MissionScreenPart.h"
 #include "support/SceneLookup.h"
@@ -44,21 +43,6 @@ platform::SceneList MenuScenes::Missions() {
   list.Add("MissionFour", scenes::BuildMissionScreenPart<menus::MissionFourSelection>);
   list.Add("GamePlay", Empty);
   return list;
-}
-
-void ClickOn(TestEngine& test, const platform::GameObject& object) {
-  const auto* layout = object.GetComponent<platform::RectLayout>();
-  ASSERT_NE(layout, nullptr) << object.name() << " has no rectangle";
-  const platform::Rect rect = layout->ScreenRect();
-  test->input().SetMousePosition({rect.x + rect.width / 2, rect.y + rect.height / 2});
-  test->input().SetMouseButton(0, true);
-  test.Frames(1);
-  test->input().SetMouseButton(0, false);
-  test.Frames(1);
-}
-
-void ClickOn(TestEngine& test, std::string_view name) {
-  ClickOn(test, ObjectNamed(test.engine(), name));
 }
 
 int ClicksFrom(TestEngine& test, std::string_view object) {

@@ -4,6 +4,7 @@
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/SceneList.h"
+#include "game_support/UiClicks.h"
 #include "support/TestEngine.h"
 
 namespace testing_support {
@@ -24,11 +25,6 @@ struct MenuScenes {
   static platform::SceneList Missions();
 };
 
-/// A mouse click at the middle of the object's rectangle, through the event
-/// system: the press on one frame, the release on the next.
-void ClickOn(TestEngine& test, const platform::GameObject& object);
-/// ClickOn the object of that name in the active scene.
-void ClickOn(TestEngine& test, std::string_view name);
 /// Button clicks heard from the object of that name.
 int ClicksFrom(TestEngine& test, std::string_view object);
 

@@ -22,6 +22,9 @@
 #include "platform/scene/Scene.h"
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
+#include "promo/BackToMainMenuAd.h"
+#include "promo/BrevoltAds.h"
+#include "scenes/AdsFacadePart.h"
 #include "scenes/GameStatics.h"
 #include "scenes/LevelLoopPart.h"
 #include "scenes/RiflePart.h"
@@ -44,7 +47,8 @@ struct Live {
         actionCamera(scene.CreateObject("ActionCamera").AddComponent<bulletcam::AS_ActionCamera>()),
         handOver(scene.CreateObject("HandOver").AddComponent<targets::EnemyKilledForEveryPerson>()),
         runner(scene.CreateObject("Runner").AddComponent<targets::RunningTargetCharacter>()),
-        menu(scene.CreateObject("MainMenu").AddComponent<menus::Sniper_MainMenu>()) {}
+        menu(scene.CreateObject("MainMenu").AddComponent<menus::Sniper_MainMenu>()),
+        ads(scenes::BuildAdsFacadePart(scene)) {}
 
   scenes::RiflePart rifle;
   scenes::LevelLoopPart loop;
@@ -55,6 +59,7 @@ struct Live {
   targets::EnemyKilledForEveryPerson& handOver;
   targets::RunningTargetCharacter& runner;
   menus::Sniper_MainMenu& menu;
+  promo::BrevoltAds& ads;
 };
 
 // One process-wide game value: named Class::member as declared, set away
@@ -65,7 +70,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 21> kStatics{{
+const std::array<GameStatic, 23> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -118,6 +123,10 @@ const std::array<GameStatic, 21> kStatics{{
     {"Sniper_MainMenu::instance",
      [](const Live& live) { menus::Sniper_MainMenu::instance = live.menu; },
      [] { return !menus::Sniper_MainMenu::instance; }},
+    {"BrevoltAds::registered", [](const Live& live) { promo::BrevoltAds::registered = live.ads; },
+     [] { return !promo::BrevoltAds::registered; }},
+    {"BackToMainMenuAd::isBack", [](const Live&) { promo::BackToMainMenuAd::isBack = true; },
+     [] { return !promo::BackToMainMenuAd::isBack; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {

@@ -19,6 +19,7 @@ TestEngine::TestEngine(platform::SceneList scenes, std::uint32_t seed) : folder_
   settings.scenes = std::move(scenes);
   settings.dataFolder = folder_;
   settings.seed = seed;
+  settings.streamingAssetsFolder = folder_ / "StreamingAssets";
   engine_ = std::make_unique<platform::Engine>(std::move(settings));
 }
 

@@ -7,7 +7,8 @@
 
 namespace testing_support {
 
-/// A fresh engine on a data folder of its own, driven by a simulated clock.
+/// A fresh engine on a data folder of its own, with its streaming assets in
+/// "StreamingAssets" there (absent until a test writes it), driven by a simulated clock.
 class TestEngine {
  public:
   static constexpr double kFrame = 1.0 / 60.0;

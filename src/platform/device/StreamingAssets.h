@@ -14,6 +14,11 @@ namespace platform {
 /// safe way to read a named file out of a folder.
 class StreamingAssets {
  public:
+  StreamingAssets() = default;
+  explicit StreamingAssets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  /// This run's folder, as the engine was given it.
+  const std::filesystem::path& folder() const { return folder_; }
+
   // Where the folder is
   /// The first that applies: the command-line path when not empty; $SNIPER_STREAMING_ASSETS
   /// when not empty; content/StreamingAssets in the parent of the executable's folder, or in
@@ -33,6 +38,9 @@ class StreamingAssets {
                                                                 std::string_view name,
                                                                 std::size_t maxBytes,
                                                                 std::string* error);
+
+ private:
+  std::filesystem::path folder_;
 };
 
 }  // namespace platform

@@ -12,7 +12,7 @@ constexpr EngineSide kSide;
 Engine::Engine(EngineSettings settings)
     : World(std::move(settings.scenes), settings.seed),
       dataFolder_(std::move(settings.dataFolder)),
-      streamingAssetsFolder_(std::move(settings.streamingAssetsFolder)),
+      streamingAssets_(std::move(settings.streamingAssetsFolder)),
       settings_(dataFolder_) {
   ProvideServices();
 }
@@ -39,6 +39,8 @@ void Engine::ProvideServices() {
   services().Provide(appIdentity_);
   services().Provide(installedApps_);
   services().Provide(reachability_);
+  services().Provide(streamingAssets_);
+  services().Provide<AdMediation>(adMediation_);
 }
 
 // One frame, in the order the game relies on:

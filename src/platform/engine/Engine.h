@@ -11,6 +11,8 @@
 #include "platform/device/InstalledApps.h"
 #include "platform/device/Reachability.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/StandInAdMediation.h"
+#include "platform/device/StreamingAssets.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
@@ -40,7 +42,7 @@ class Engine : public World {
   // Services
   SettingsStore& settings() { return settings_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
-  const std::filesystem::path& streamingAssetsFolder() const { return streamingAssetsFolder_; }
+  const std::filesystem::path& streamingAssetsFolder() const { return streamingAssets_.folder(); }
   PhysicsWorld& physics() { return physics_; }
   Navigation& navigation() { return navigation_; }
   AnimationSystem& animations() { return animations_; }
@@ -54,6 +56,7 @@ class Engine : public World {
   AppIdentity& appIdentity() { return appIdentity_; }
   InstalledApps& installedApps() { return installedApps_; }
   Reachability& reachability() { return reachability_; }
+  StandInAdMediation& adMediation() { return adMediation_; }
   Drawables& drawables() { return drawables_; }
 
   // The frame
@@ -77,7 +80,7 @@ class Engine : public World {
   void SceneActivated() override;
 
   std::filesystem::path dataFolder_;
-  std::filesystem::path streamingAssetsFolder_;
+  StreamingAssets streamingAssets_;
   SettingsStore settings_;
   Screen screen_;
   Drawables drawables_;
@@ -86,6 +89,7 @@ class Engine : public World {
   AppIdentity appIdentity_;
   InstalledApps installedApps_;
   Reachability reachability_;
+  StandInAdMediation adMediation_{settings_, AdMediationSettings::ForApp(appIdentity_)};
   PhysicsWorld physics_{*this};
   Navigation navigation_;
   AnimationSystem animations_;

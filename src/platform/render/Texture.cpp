@@ -25,6 +25,28 @@ std::shared_ptr<Texture> Texture::Create(std::string name, int width, int height
   return std::shared_ptr<Texture>(new Texture(std::move(name), width, height));
 }
 
+std::shared_ptr<Texture> Texture::FromBitmap(std::string name, const Bitmap& bitmap) {
+  const auto expected = static_cast<std::size_t>(std::max(bitmap.width, 0)) *
+                        static_cast<std::size_t>(std::max(bitmap.height, 0)) * 4;
+  if (bitmap.pixels.size() != expected) {
+    Log::Write("Texture '" + name + "': the picture's pixels do not match its size");
+    return nullptr;
+  }
+  auto texture = Create(std::move(name), bitmap.width, bitmap.height);
+  if (!texture) return nullptr;
+  // Bitmaps run from the top row, textures from the bottom one.
+  std::vector<Color32> pixels;
+  pixels.reserve(expected / 4);
+  for (int row = bitmap.height - 1; row >= 0; --row) {
+    const std::uint8_t* byte =
+        bitmap.pixels.data() + static_cast<std::size_t>(row) * bitmap.width * 4;
+    for (int x = 0; x < bitmap.width; ++x, byte += 4)
+      pixels.push_back({byte[0], byte[1], byte[2], byte[3]});
+  }
+  texture->SetPixels(pixels);
+  return texture;
+}
+
 Texture::Texture(std::string name, int width, int height)
     : name_(std::move(name)),
       width_(width),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Bitmap.h"
 #include "platform/base/Color32.h"
 
 namespace platform {
@@ -21,6 +22,9 @@ class Texture {
 
   /// Transparent black; null, with a log line, when a side is outside 1 to kMaxSize.
   static std::shared_ptr<Texture> Create(std::string name, int width, int height);
+  /// The decoded picture, turned the right way up; null as Create, or for a bitmap whose
+  /// pixels do not match its size.
+  static std::shared_ptr<Texture> FromBitmap(std::string name, const Bitmap& bitmap);
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
