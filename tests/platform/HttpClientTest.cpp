@@ -40,6 +40,12 @@ class HttpClientTest : public ::testing::Test {
     Route("/bytes", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string("\x00\xff\x7f", 3), "application/octet-stream");
     });
+    Route("/moved", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/text");
+      res.set_content("see /text", "text/plain");
+    });
+    Route("/loop",
+          [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     Route("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
@@ -51,10 +57,11 @@ class HttpClientTest : public ::testing::Test {
       hangAnswered_ = true;
     });
     Route("/truncated", [](const httplib::Request&, httplib::Response& res) {
-      res.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-        sink.write(std::string(100, 'x').data(), 100);
-        return false;
-      });
+      res.set_content_provider(1000, "text/plain",
+                               [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                 sink.write(std::string(100, 'x').data(), 100);
+                                 return false;
+                               });
     });
     Route("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(3000, 'x'), "text/plain");
@@ -160,28 +167,38 @@ class HttpClientTest : public ::testing::Test {
   std::thread resetThread_;
 };
 
-TEST_F(HttpClientTest, TextAndBytesArriveThroughTheEnginesFrames) {
+TEST_F(HttpClientTest, RepliesArriveThroughTheEnginesFrames) {
+  struct Case {
+    const char* path;
+    std::string body;
+  };
+  const std::vector<Case> cases = {
+      {"/text", "hello, loopback"},
+      {"/bytes", std::string("\x00\xff\x7f", 3)},
+      {"/moved", "hello, loopback"},
+  };
   testing_support::TestEngine test;
   HttpClient& client = test->services().Get<HttpClient>();
-  std::vector<HttpReply> replies;
-  HttpTransfer text = client.Get(Request(Url("/text")), [&](const HttpReply& r) { replies.push_back(r); });
-  HttpTransfer bytes = client.Get(Request(Url("/bytes")), [&](const HttpReply& r) { replies.push_back(r); });
-  EXPECT_TRUE(text.pending());
-  for (const auto end = Clock::now() + kGiveUp; replies.size() < 2 && Clock::now() < end;) {
+  std::vector<std::optional<HttpReply>> replies(cases.size());
+  std::vector<HttpTransfer> transfers;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    transfers.push_back(client.Get(Request(Url(cases[i].path)),
+                                   [&replies, i](const HttpReply& r) { replies[i] = r; }));
+  EXPECT_TRUE(transfers[0].pending());
+  for (const auto end = Clock::now() + kGiveUp;
+       client.pendingTransfers() > 0 && Clock::now() < end;) {
     test.Frames(1);
     std::this_thread::sleep_for(2ms);
   }
 
-  ASSERT_EQ(replies.size(), 2u);
-  for (const HttpReply& reply : replies) {
-    EXPECT_TRUE(reply.ok()) << reply.error;
-    EXPECT_EQ(reply.status, 200);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].path);
+    ASSERT_TRUE(replies[i].has_value());
+    EXPECT_TRUE(replies[i]->ok()) << replies[i]->error;
+    EXPECT_EQ(replies[i]->status, 200);
+    EXPECT_EQ(replies[i]->text(), cases[i].body);
+    EXPECT_FALSE(transfers[i].pending());
   }
-  const bool textFirst = replies[0].text() == "hello, loopback";
-  EXPECT_EQ(replies[textFirst ? 0 : 1].text(), "hello, loopback");
-  EXPECT_EQ(replies[textFirst ? 1 : 0].body, (std::vector<std::uint8_t>{0x00, 0xff, 0x7f}));
-  EXPECT_FALSE(text.pending());
-  EXPECT_EQ(client.pendingTransfers(), 0u);
 }
 
 TEST_F(HttpClientTest, FailuresEndInAnErrorWithoutABodyAndNoPollWaits) {
@@ -193,6 +210,7 @@ TEST_F(HttpClientTest, FailuresEndInAnErrorWithoutABodyAndNoPollWaits) {
   };
   const std::vector<Case> cases = {
       {"not found", Url("/missing"), 1 << 20, "HTTP status 404"},
+      {"endless redirects", Url("/loop"), 1 << 20, "HTTP status 302"},
       {"hanging server", Url("/hang"), 1 << 20, "timed out"},
       {"body cut short", Url("/truncated"), 1 << 20, ""},
       {"reset connection", ResetUrl(), 1 << 20, ""},
@@ -290,7 +308,8 @@ TEST_F(HttpClientTest, EngineShutdownDropsTransfersWithoutCallbacks) {
   auto test = std::make_unique<testing_support::TestEngine>();
   HttpClient& client = test->engine().http();
   int calls = 0;
-  HttpTransfer outlivesTheEngine = client.Get(Request(Url("/hang")), [&](const HttpReply&) { ++calls; });
+  HttpTransfer outlivesTheEngine =
+      client.Get(Request(Url("/hang")), [&](const HttpReply&) { ++calls; });
   for (int frame = 0; frame < 1000 && requests_ < 1; ++frame) {
     test->Frames(1);
     std::this_thread::sleep_for(2ms);

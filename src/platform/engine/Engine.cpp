@@ -56,8 +56,8 @@ void Engine::ProvideServices() {
 //  3. Physics steps consume the scaled time in slices of the fixed step: each
 //     runs FixedUpdate, steps the world once, then reports trigger contacts.
 //  4. Input is sampled and pointer events reach the user interface.
-//  5. Per-frame work: finished downloads report, agents move, Update in execution order, due delayed
-//     calls, due routines, tweens, then animations are applied.
+//  5. Per-frame work: finished downloads report, agents move, Update in execution
+//     order, due delayed calls, due routines, tweens, then animations are applied.
 //  6. LateUpdate.
 //  7. The load step: a requested scene replaces the active one; background loads advance.
 //  8. Drawing: the immediate-mode overlay; sound is mixed for the frame.

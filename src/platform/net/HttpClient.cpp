@@ -29,9 +29,8 @@ std::string Refusal(const HttpRequest& request) {
   const std::string_view url = request.url;
   if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://"))
     return "refused address \"" + request.url.substr(0, 64) + "\": only http and https";
-  if (std::any_of(url.begin(), url.end(), [](char c) {
-        return std::iscntrl(static_cast<unsigned char>(c)) || c == ' ';
-      }))
+  if (std::any_of(url.begin(), url.end(),
+                  [](char c) { return std::iscntrl(static_cast<unsigned char>(c)) || c == ' '; }))
     return "refused address: it holds spaces or control characters";
   if (request.maxBytes == 0) return "refused request: no size cap";
   if (request.connectTimeout.count() <= 0 || request.totalTimeout.count() <= 0)
@@ -117,7 +116,8 @@ CURL* MakeEasy(Transfer& transfer, const HttpRequest& request, std::uint64_t id)
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, HttpClient::kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeout.count()));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                   static_cast<long>(request.connectTimeout.count()));
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeout.count()));
   // An announced length over the cap fails before the body; chunked replies meet Receive.
   curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
@@ -144,7 +144,8 @@ HttpReply MakeReply(Transfer& transfer) {
   if (status != 0 && !IsSuccess(status))
     return Failure("HTTP status " + std::to_string(status), status);
   if (transfer.result != CURLE_OK) {
-    const char* detail = transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(*transfer.result);
+    const char* detail =
+        transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(*transfer.result);
     return Failure(detail, status);
   }
   HttpReply reply;
@@ -165,7 +166,8 @@ HttpClient::~HttpClient() = default;
 HttpTransfer HttpClient::Get(const HttpRequest& request, Completion done) {
   const std::uint64_t id = state_->nextId++;
   Transfer& transfer =
-      state_->transfers.try_emplace(id, state_->multi.get(), request, std::move(done)).first->second;
+      state_->transfers.try_emplace(id, state_->multi.get(), request, std::move(done))
+          .first->second;
   transfer.refusal = Refusal(request);
   if (transfer.refusal.empty() && !state_->multi) transfer.refusal = "HTTP client unavailable";
   if (transfer.refusal.empty()) {
@@ -204,7 +206,8 @@ void HttpClient::Deliver(std::uint64_t id) {
   if (node.empty()) return;
   Transfer& transfer = node.mapped();
   const HttpReply reply = MakeReply(transfer);
-  if (!reply.ok()) Log::Write("HttpClient: GET " + transfer.url.substr(0, 256) + " failed: " + reply.error);
+  if (!reply.ok())
+    Log::Write("HttpClient: GET " + transfer.url.substr(0, 256) + " failed: " + reply.error);
   const Completion done = std::move(transfer.done);
   node = {};
   if (done) done(reply);

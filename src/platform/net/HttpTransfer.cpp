@@ -8,7 +8,8 @@ namespace platform {
 
 HttpTransfer::HttpTransfer(HttpClient& client, std::weak_ptr<const bool> clientAlive,
                            std::uint64_t id)
-    : client_(&client), clientAlive_(std::move(clientAlive)), id_(id) {}
+    : client_(&client), clientAlive_(std::move(clientAlive)), id_(id) {
+}
 
 HttpTransfer::~HttpTransfer() {
   Cancel();
@@ -17,7 +18,8 @@ HttpTransfer::~HttpTransfer() {
 HttpTransfer::HttpTransfer(HttpTransfer&& other) noexcept
     : client_(std::exchange(other.client_, nullptr)),
       clientAlive_(std::move(other.clientAlive_)),
-      id_(std::exchange(other.id_, 0)) {}
+      id_(std::exchange(other.id_, 0)) {
+}
 
 HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
   if (this != &other) {
