@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +30,26 @@ constexpr EngineSide kSide;
 // Far above any honest poll, far below the hanging reply's time-out.
 constexpr auto kMaxPoll = 250ms;
 constexpr auto kGiveUp = 15s;
+
+// A certificate for 127.0.0.1 that no authority signed: a verifying client must refuse it.
+constexpr const char* kSelfSignedKey =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgkLKK/AfWPfV8txCR\n"
+    "lXIPUI0EZMNOk1c1TSGifxAapcyhRANCAASK7RZ5lfxArOEnQajvX0h7WKtGi7H1\n"
+    "VZI+O33KRa5ne1SwwcHYr1vx2d2TtuY0PQlUCGG2Vd4sEq6AoWdWSqVQ\n"
+    "-----END PRIVATE KEY-----\n";
+constexpr const char* kSelfSignedCertificate =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkTCCATagAwIBAgIUIexK/iiLg/WfuRWUeG4QPnReeoUwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyNDIxMjcwM1oYDzIxMjYxMTMw\n"
+    "MjEyNzAzWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAASK7RZ5lfxArOEnQajvX0h7WKtGi7H1VZI+O33KRa5ne1SwwcHYr1vx\n"
+    "2d2TtuY0PQlUCGG2Vd4sEq6AoWdWSqVQo2QwYjAdBgNVHQ4EFgQUeeb3mW09QGGT\n"
+    "6x4Vtu36GNnsUrowHwYDVR0jBBgwFoAUeeb3mW09QGGT6x4Vtu36GNnsUrowDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0kAMEYC\n"
+    "IQDk0ByhqQ5z4J6xUEcj0xfVXnnz6s7bYyBLU49hNrky6wIhAOyNEk/7ULE+Yklh\n"
+    "RWD8XsRId2AD8RMhriOINdjhtJ+O\n"
+    "-----END CERTIFICATE-----\n";
 
 // Serves the replies of the cases on 127.0.0.1, plus a port that resets every
 // connection once the request has arrived.
@@ -230,6 +252,30 @@ TEST_F(HttpClientTest, FailuresEndInAnErrorWithoutABodyAndNoPollWaits) {
     EXPECT_TRUE(outcome.reply->body.empty());
     EXPECT_LT(outcome.longestPoll, kMaxPoll);
   }
+}
+
+TEST_F(HttpClientTest, AnUnverifiedCertificateIsAnError) {
+  const std::filesystem::path folder = testing_support::MakeTempFolder();
+  std::ofstream(folder / "key.pem") << kSelfSignedKey;
+  std::ofstream(folder / "cert.pem") << kSelfSignedCertificate;
+  httplib::SSLServer server((folder / "cert.pem").c_str(), (folder / "key.pem").c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/text", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("hello, loopback", "text/plain");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::thread serving([&server] { server.listen_after_bind(); });
+  HttpClient client;
+  const Outcome outcome =
+      Fetch(client, Request("https://127.0.0.1:" + std::to_string(port) + "/text"));
+  server.stop();
+  serving.join();
+  std::filesystem::remove_all(folder);
+
+  ASSERT_TRUE(outcome.reply.has_value());
+  EXPECT_FALSE(outcome.reply->ok());
+  EXPECT_NE(outcome.reply->error.find("certificate"), std::string::npos) << outcome.reply->error;
+  EXPECT_TRUE(outcome.reply->body.empty());
 }
 
 TEST_F(HttpClientTest, RefusedRequestsStartNothingAndFailOnTheNextPoll) {
