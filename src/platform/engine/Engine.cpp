@@ -22,6 +22,12 @@ Engine::~Engine() {
   Shutdown();
 }
 
+// Components let go of their transfers as they unload; what is left goes silently.
+void Engine::Shutdown() {
+  World::Shutdown();
+  http_.CancelAll(kSide);
+}
+
 // The services components use most come first: a look-up walks the list.
 void Engine::ProvideServices() {
   services().Provide(input_);
@@ -39,6 +45,7 @@ void Engine::ProvideServices() {
   services().Provide(appIdentity_);
   services().Provide(installedApps_);
   services().Provide(reachability_);
+  services().Provide(http_);
   services().Provide(streamingAssets_);
   services().Provide<AdMediation>(adMediation_);
 }
@@ -49,8 +56,8 @@ void Engine::ProvideServices() {
 //  3. Physics steps consume the scaled time in slices of the fixed step: each
 //     runs FixedUpdate, steps the world once, then reports trigger contacts.
 //  4. Input is sampled and pointer events reach the user interface.
-//  5. Per-frame work: agents move, Update in execution order, due delayed
-//     calls, due routines, tweens, then animations are applied.
+//  5. Per-frame work: finished downloads report, agents move, Update in execution
+//     order, due delayed calls, due routines, tweens, then animations are applied.
 //  6. LateUpdate.
 //  7. The load step: a requested scene replaces the active one; background loads advance.
 //  8. Drawing: the immediate-mode overlay; sound is mixed for the frame.
@@ -84,6 +91,7 @@ void Engine::SampleInput() {
 }
 
 void Engine::RunFrameWork() {
+  http_.Update(kSide);
   navigation_.Update(time().deltaTime(), kSide);
   RunUpdate();
   tweens_.Update(time().deltaTime(), kSide);

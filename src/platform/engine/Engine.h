@@ -16,6 +16,7 @@
 #include "platform/device/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/net/HttpClient.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Drawables.h"
 #include "platform/scene/World.h"
@@ -56,6 +57,7 @@ class Engine : public World {
   AppIdentity& appIdentity() { return appIdentity_; }
   InstalledApps& installedApps() { return installedApps_; }
   Reachability& reachability() { return reachability_; }
+  HttpClient& http() { return http_; }
   StandInAdMediation& adMediation() { return adMediation_; }
   Drawables& drawables() { return drawables_; }
 
@@ -63,7 +65,8 @@ class Engine : public World {
   /// Runs one frame that advances real time by `realDelta` seconds.
   void RunFrame(double realDelta);
   using World::SetFocus;
-  using World::Shutdown;
+  /// Unloads the scenes, then drops every transfer without calling it back.
+  void Shutdown();
   /// What draws each frame; null (headless) draws nothing. Not owned.
   void SetPresenter(Presenter* presenter) { presenter_ = presenter; }
   /// What a presenter draws this frame from.
@@ -89,6 +92,7 @@ class Engine : public World {
   AppIdentity appIdentity_;
   InstalledApps installedApps_;
   Reachability reachability_;
+  HttpClient http_;
   StandInAdMediation adMediation_{settings_, AdMediationSettings::ForApp(appIdentity_)};
   PhysicsWorld physics_{*this};
   Navigation navigation_;
