@@ -25,6 +25,7 @@ target_include_directories(sniper_platform_navigation PRIVATE ${RECAST_INCLUDE_D
 target_link_libraries(sniper_platform_navigation PRIVATE ${RECAST_LIBRARIES})
 target_link_libraries(sniper_platform_ui PRIVATE PkgConfig::STB)
 target_link_libraries(sniper_platform_device PRIVATE PNG::PNG JPEG::JPEG)
+target_link_libraries(sniper_platform_crypto PRIVATE OpenSSL::Crypto)
 # The sound library is silenced through its own error handler, found at run time.
 target_link_libraries(sniper_platform_backends_sdl PRIVATE SDL2::SDL2 ${CMAKE_DL_LIBS})
 target_link_libraries(sniper_platform_backends_gl PRIVATE SDL2::SDL2)
