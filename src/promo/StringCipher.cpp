@@ -1,7 +1,5 @@
 #include "promo/StringCipher.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,7 +18,6 @@ namespace {
 using platform::Rijndael256;
 using platform::RijndaelCbc;
 using Bytes = std::vector<std::uint8_t>;
-using Block = std::array<std::uint8_t, Rijndael256::kBlockSize>;
 
 constexpr std::size_t kSaltBytes = 32;
 constexpr std::size_t kIvBytes = Rijndael256::kBlockSize;
