@@ -27,6 +27,7 @@ target_include_directories(sniper_platform_navigation PRIVATE ${RECAST_INCLUDE_D
 target_link_libraries(sniper_platform_navigation PRIVATE ${RECAST_LIBRARIES})
 target_link_libraries(sniper_platform_ui PRIVATE PkgConfig::STB)
 target_link_libraries(sniper_platform_device PRIVATE PNG::PNG JPEG::JPEG)
+target_link_libraries(sniper_platform_crypto PRIVATE OpenSSL::Crypto)
 target_link_libraries(sniper_platform_xml PRIVATE pugixml::pugixml)
 target_link_libraries(sniper_platform_net PRIVATE CURL::libcurl)
 # The sound library is silenced through its own error handler, found at run time.
