@@ -6,7 +6,6 @@
 #include "core/SceneRefs.h"
 #include "platform/base/Log.h"
 #include "platform/device/ImageDecoder.h"
-#include "platform/device/PackageId.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/StreamingAssets.h"
 #include "platform/render/Sprite.h"
@@ -14,6 +13,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Image.h"
 #include "promo/BrevoltAds.h"
+#include "promo/GameId.h"
 
 namespace consent {
 
@@ -56,15 +56,11 @@ void AdsConsentFirstController::Consent2Load() {
   LoadImage(kConsent2File, consenttad_tickpanel, imagePath1);
 }
 
-// A stored id becomes part of a path: only an id that names one folder is taken.
 std::optional<std::filesystem::path> AdsConsentFirstController::ImageFolder(
     std::string* error) const {
-  const std::string gameId = Service<platform::SettingsStore>().GetString(ProgressKeys::GameId);
-  if (!platform::PackageId::IsValid(gameId) || gameId.find("..") != std::string::npos) {
-    *error = "the stored GameId is not a valid id";
-    return std::nullopt;
-  }
-  return Service<platform::StreamingAssets>().folder() / gameId;
+  const auto gameId = promo::GameId::StoredFolderName(Service<platform::SettingsStore>(), error);
+  if (!gameId) return std::nullopt;
+  return Service<platform::StreamingAssets>().folder() / *gameId;
 }
 
 void AdsConsentFirstController::LoadImage(std::string_view file,

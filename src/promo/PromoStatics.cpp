@@ -2,12 +2,14 @@
 
 #include "promo/BackToMainMenuAd.h"
 #include "promo/BrevoltAds.h"
+#include "promo/QuillmarAds.h"
 
 namespace promo {
 
 void ResetStatics() {
   BrevoltAds::registered = nullptr;
   BackToMainMenuAd::isBack = false;
+  QuillmarAds::arlist.clear();
 }
 
 }  // namespace promo

@@ -24,6 +24,7 @@
 #include "play/Ui_Manager.h"
 #include "promo/BackToMainMenuAd.h"
 #include "promo/BrevoltAds.h"
+#include "promo/QuillmarAds.h"
 #include "scenes/AdsFacadePart.h"
 #include "scenes/GameStatics.h"
 #include "scenes/LevelLoopPart.h"
@@ -70,7 +71,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 23> kStatics{{
+const std::array<GameStatic, 24> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -127,6 +128,8 @@ const std::array<GameStatic, 23> kStatics{{
      [] { return !promo::BrevoltAds::registered; }},
     {"BackToMainMenuAd::isBack", [](const Live&) { promo::BackToMainMenuAd::isBack = true; },
      [] { return !promo::BackToMainMenuAd::isBack; }},
+    {"QuillmarAds::arlist", [](const Live&) { promo::QuillmarAds::arlist = {"icon"}; },
+     [] { return promo::QuillmarAds::arlist.empty(); }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {

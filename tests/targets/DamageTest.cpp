@@ -289,8 +289,12 @@ TEST(DamageTest, TheDeadBodyMovesToTheFixedPlaceAndRevealsTheGlass) {
     EXPECT_EQ(dead->transform().parent(), &place.transform());
     EXPECT_TRUE(platform::ApproxEqual(dead->transform().position(), {5, 1, 5}, kEpsilon));
     EXPECT_TRUE(platform::ApproxEqual(dead->transform().localScale(), {1, 1, 1}, kEpsilon));
-    if (pane) EXPECT_TRUE(pane->enabled());
-    if (piece) EXPECT_TRUE(piece->activeSelf());
+    if (pane) {
+      EXPECT_TRUE(pane->enabled());
+    }
+    if (piece) {
+      EXPECT_TRUE(piece->activeSelf());
+    }
   }
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/base/Log.h"
+#include "platform/device/DurableFile.h"
 
 namespace platform {
 
@@ -90,40 +91,6 @@ ReadOutcome ReadSettings(const fs::path& file) {
   close(fd);
   if (read) outcome.values = SettingsFile::Parse(bytes, &outcome.error);
   return outcome;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t written = write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<size_t>(written));
-  }
-  return true;
-}
-
-bool WriteFileSynced(const fs::path& file, std::string_view bytes, std::string* error) {
-  auto fail = [&](std::string_view step) {
-    return Fail(error, std::string(step) + " " + file.string() + ": " + ErrnoText());
-  };
-  int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail("cannot create");
-  if (!WriteAll(fd, bytes) || fsync(fd) != 0) {
-    fail("cannot write");
-    close(fd);
-    return false;
-  }
-  // Some file systems only report a failed write-back at close.
-  return close(fd) == 0 || fail("cannot write");
-}
-
-bool SyncFolder(const fs::path& folder, std::string* error) {
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return Fail(error, "cannot open " + folder.string() + ": " + ErrnoText());
-  bool synced = fsync(fd) == 0;
-  if (!synced) *error = "cannot sync " + folder.string() + ": " + ErrnoText();
-  close(fd);
-  return synced;
 }
 
 // A second name for the current file, which is never written in place, so the copy
@@ -270,13 +237,13 @@ bool SettingsStore::Save(const std::string& bytes) {
 }
 
 bool SettingsStore::WriteDurably(const std::string& bytes, std::string* error) {
-  if (!WriteFileSynced(temporary_, bytes, error)) return false;
+  if (!DurableFile::WriteSynced(temporary_, bytes, error)) return false;
   if (primaryIsGood_) KeepLastGoodCopy(primary_, backup_);
   if (rename(temporary_.c_str(), primary_.c_str()) != 0) {
     return Fail(error, "cannot rename " + temporary_.string() + ": " + ErrnoText());
   }
   primaryIsGood_ = true;
-  return SyncFolder(folder_, error);
+  return DurableFile::SyncFolder(folder_, error);
 }
 
 }  // namespace platform

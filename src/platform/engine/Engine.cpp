@@ -12,6 +12,7 @@ constexpr EngineSide kSide;
 Engine::Engine(EngineSettings settings)
     : World(std::move(settings.scenes), settings.seed),
       dataFolder_(std::move(settings.dataFolder)),
+      persistentFiles_(dataFolder_),
       streamingAssets_(std::move(settings.streamingAssetsFolder)),
       settings_(dataFolder_) {
   ProvideServices();
@@ -47,6 +48,7 @@ void Engine::ProvideServices() {
   services().Provide(reachability_);
   services().Provide(http_);
   services().Provide(streamingAssets_);
+  services().Provide(persistentFiles_);
   services().Provide<AdMediation>(adMediation_);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/StandInAdMediation.h"
+#include "platform/device/PersistentFiles.h"
 #include "platform/device/StreamingAssets.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/input/Input.h"
@@ -43,6 +44,7 @@ class Engine : public World {
   // Services
   SettingsStore& settings() { return settings_; }
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  PersistentFiles& persistentFiles() { return persistentFiles_; }
   const std::filesystem::path& streamingAssetsFolder() const { return streamingAssets_.folder(); }
   PhysicsWorld& physics() { return physics_; }
   Navigation& navigation() { return navigation_; }
@@ -83,6 +85,7 @@ class Engine : public World {
   void SceneActivated() override;
 
   std::filesystem::path dataFolder_;
+  PersistentFiles persistentFiles_;
   StreamingAssets streamingAssets_;
   SettingsStore settings_;
   Screen screen_;
