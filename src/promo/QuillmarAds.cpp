@@ -68,7 +68,10 @@ void QuillmarAds::init(const std::optional<std::string>& data, std::string_view 
   }
   std::string error;
   std::string text = StringCipher::Decrypt(*data, passPhrase, &error);
-  if (text.empty()) return Fail("the reply cannot be deciphered (" + error + ")");
+  if (text.empty()) {
+    return Fail(error.empty() ? "the reply deciphers to nothing"
+                              : "the reply cannot be deciphered (" + error + ")");
+  }
   if (!LoadDocument(text)) return Fail("the reply is not a promotion document");
   isadIDS_loadcounter = 2;
   setDataObj(std::move(text), installed);

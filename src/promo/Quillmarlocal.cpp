@@ -89,6 +89,9 @@ void Quillmarlocal::Update() {
   }
 }
 
+// Its requests end with it, so no reply reaches a removed loader.
+void Quillmarlocal::OnDestroy() { handlers_.value.clear(); }
+
 // The desktop window keeps the screen awake already, so a stage has nothing to
 // call for that.
 void Quillmarlocal::AccountStage() {

@@ -48,6 +48,7 @@ class Quillmarlocal : public platform::Cloneable<Quillmarlocal, BrevoltNetworkHa
  private:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void TakeResult(const std::optional<std::string>& data);
   void ReadLocalFile();
