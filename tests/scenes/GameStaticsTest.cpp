@@ -24,7 +24,11 @@
 #include "play/Ui_Manager.h"
 #include "promo/BackToMainMenuAd.h"
 #include "promo/BrevoltAds.h"
+#include "promo/AGameUtils.h"
+#include "promo/AdIDs.h"
 #include "promo/QuillmarAds.h"
+#include "promo/Quillmarlocal.h"
+#include "promo/UtilsSdk.h"
 #include "scenes/AdsFacadePart.h"
 #include "scenes/GameStatics.h"
 #include "scenes/LevelLoopPart.h"
@@ -71,7 +75,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 24> kStatics{{
+const std::array<GameStatic, 40> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -130,6 +134,41 @@ const std::array<GameStatic, 24> kStatics{{
      [] { return !promo::BackToMainMenuAd::isBack; }},
     {"QuillmarAds::arlist", [](const Live&) { promo::QuillmarAds::arlist = {"icon"}; },
      [] { return promo::QuillmarAds::arlist.empty(); }},
+    {"QuillmarAds::dataObj", [](const Live&) { promo::QuillmarAds::dataObj = "<IDs/>"; },
+     [] { return promo::QuillmarAds::dataObj.empty(); }},
+    {"QuillmarAds::isDataRead", [](const Live&) { promo::QuillmarAds::isDataRead = true; },
+     [] { return !promo::QuillmarAds::isDataRead; }},
+    {"QuillmarAds::xmlObj",
+     [](const Live&) { promo::QuillmarAds::xmlObj = platform::XmlDocument::Parse("<r/>"); },
+     [] { return !promo::QuillmarAds::xmlObj; }},
+    {"QuillmarAds::UR", [](const Live&) { promo::QuillmarAds::UR = "http://a/g"; },
+     [] { return promo::QuillmarAds::UR.empty(); }},
+    {"QuillmarAds::AUR", [](const Live&) { promo::QuillmarAds::AUR = "http://a/a"; },
+     [] { return promo::QuillmarAds::AUR.empty(); }},
+    {"QuillmarAds::isadIDS_loadcounter",
+     [](const Live&) { promo::QuillmarAds::isadIDS_loadcounter = 2; },
+     [] { return promo::QuillmarAds::isadIDS_loadcounter == 0; }},
+    {"QuillmarAds::HaltEverything", [](const Live&) { promo::QuillmarAds::HaltEverything = true; },
+     [] { return !promo::QuillmarAds::HaltEverything; }},
+    {"AdIDs::NativePopupCount", [](const Live&) { promo::AdIDs::NativePopupCount = 3; },
+     [] { return promo::AdIDs::NativePopupCount == 0; }},
+    {"AdIDs::AppName", [](const Live&) { promo::AdIDs::AppName = "Sniper"; },
+     [] { return promo::AdIDs::AppName.empty(); }},
+    {"AdIDs::AppBundleID", [](const Live&) { promo::AdIDs::AppBundleID = "1"; },
+     [] { return promo::AdIDs::AppBundleID.empty(); }},
+    {"AGameUtils::PACKAGE_NAME", [](const Live&) { promo::AGameUtils::PACKAGE_NAME = "a.b"; },
+     [] { return promo::AGameUtils::PACKAGE_NAME.empty(); }},
+    {"AGameUtils::MORE_APPS_DN", [](const Live&) { promo::AGameUtils::MORE_APPS_DN = "Pub"; },
+     [] { return promo::AGameUtils::MORE_APPS_DN.empty(); }},
+    {"UtilsSdk::isDebugOn", [](const Live&) { promo::UtilsSdk::isDebugOn = true; },
+     [] { return !promo::UtilsSdk::isDebugOn; }},
+    {"Quillmarlocal::xmltype",
+     [](const Live&) { promo::Quillmarlocal::xmltype = promo::Quillmarlocal::XML::Global; },
+     [] { return promo::Quillmarlocal::xmltype == promo::Quillmarlocal::XML::Local; }},
+    {"Quillmarlocal::onetimecall", [](const Live&) { promo::Quillmarlocal::onetimecall = false; },
+     [] { return promo::Quillmarlocal::onetimecall; }},
+    {"Quillmarlocal::onetimetimer", [](const Live&) { promo::Quillmarlocal::onetimetimer = false; },
+     [] { return promo::Quillmarlocal::onetimetimer; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
