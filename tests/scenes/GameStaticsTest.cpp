@@ -17,6 +17,7 @@
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/LevelManger.h"
 #include "levels/Levels_Controller.h"
+#include "menus/Privacy_PolicyUIText.h"
 #include "menus/Sniper_MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -71,7 +72,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 24> kStatics{{
+const std::array<GameStatic, 25> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -130,6 +131,9 @@ const std::array<GameStatic, 24> kStatics{{
      [] { return !promo::BackToMainMenuAd::isBack; }},
     {"QuillmarAds::arlist", [](const Live&) { promo::QuillmarAds::arlist = {"icon"}; },
      [] { return promo::QuillmarAds::arlist.empty(); }},
+    {"Privacy_PolicyUIText::readText",
+     [](const Live&) { menus::Privacy_PolicyUIText::readText = "text"; },
+     [] { return !menus::Privacy_PolicyUIText::readText; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
