@@ -79,11 +79,48 @@ promo(1 open --passphrase-file ${WORK}/pass.txt ${WORK}/truncated.txt)
 expect_contains("${err}" "cannot open the envelope" "truncated envelope")
 expect_contains("${err}" "blocks" "truncated envelope")
 
-# check: says whether it opens, and that the document checks are to come.
-promo(0 check --passphrase-file ${WORK}/pass.txt ${WORK}/sealed.txt)
-expect_contains("${out}" "opens" "check of a good envelope")
-expect_contains("${out}" "not made yet" "check of a good envelope")
-promo(1 check --passphrase-file ${WORK}/wrong.txt ${WORK}/sealed.txt)
+# check: a good sealed document passes; each fault is named, plain or sealed.
+set(good "<root><IDs NativePopupCount=\"2\" Package1=\"https://example.com/icons/com.a.b.png\" Package2=\"http://example.com/com.c_d.png\" DN=\"Pub\" UR=\"https://example.com/global.txt\" AUR=\"https://example.com/account.txt\"/></root>")
+file(WRITE ${WORK}/good.xml "${good}")
+promo(0 seal --passphrase-file ${WORK}/pass.txt ${WORK}/good.xml ${WORK}/good.txt)
+promo(0 check --passphrase-file ${WORK}/pass.txt ${WORK}/good.txt)
+expect_contains("${out}" "a sealed envelope that opens" "check of a good document")
+expect_contains("${out}" "0 error(s), 0 warning(s)" "check of a good document")
+promo(1 check --passphrase-file ${WORK}/wrong.txt ${WORK}/good.txt)
+expect_contains("${err}" "cannot open the envelope" "check with a wrong pass phrase")
+
+set(bad "<root><IDs NativePopupCount=\"4\" Package1=\"https://example.com/bad id.png\" Package2=\"ftp://example.com/com.ok.png\" Package4=\"https://example.com/com.four.png\" UR=\"file:///etc/passwd\" AUR=\"https://example.com/a.txt\"/><IDs NativePopupCount=\"-3\"/></root>")
+file(WRITE ${WORK}/bad.xml "${bad}")
+promo(0 seal --passphrase-file ${WORK}/pass.txt ${WORK}/bad.xml ${WORK}/bad.txt)
+promo(1 check --passphrase-file ${WORK}/pass.txt ${WORK}/bad.txt)
+foreach(fault
+    "error: IDs 1: Package1 \"https://example.com/bad id.png\" names no valid package id"
+    "error: IDs 1: Package2 \"ftp://example.com/com.ok.png\" is not an http or https address"
+    "warning: IDs 1: Package3 missing (NativePopupCount is 4)"
+    "warning: IDs 1: DN is missing: the local file and the global-stage reply need it, the account-stage reply does not"
+    "error: IDs 1: UR \"file:///etc/passwd\" is not an http or https address"
+    "error: IDs 2: NativePopupCount \"-3\" is not a count of 0 or more"
+    "4 error(s)")
+  expect_contains("${out}" "${fault}" "check of a bad document")
+endforeach()
+string(FIND "${out}" "Package4" package4)
+if(NOT package4 EQUAL -1)
+  fail("check named the good Package4: ${out}")
+endif()
+
+# Plain documents are checked as they are; one that is no document or has no IDs fails.
+promo(1 check --passphrase-file ${WORK}/pass.txt INPUT ${WORK}/bad.xml)
+expect_contains("${out}" "a plain document" "check of a plain document")
+expect_contains("${out}" "is not an http or https address" "check of a plain document")
+file(WRITE ${WORK}/capped.xml "<root><IDs NativePopupCount=\"100000\" DN=\"P\" UR=\"\" AUR=\"\"/></root>")
+promo(1 check --passphrase-file ${WORK}/pass.txt ${WORK}/capped.xml)
+expect_contains("${out}" "is over 64, capped" "check of a huge count")
+file(WRITE ${WORK}/broken.xml "<root><IDs></root>")
+promo(1 check --passphrase-file ${WORK}/pass.txt ${WORK}/broken.xml)
+expect_contains("${out}" "error: not a document: " "check of a broken document")
+file(WRITE ${WORK}/noids.xml "<root><Ads/></root>")
+promo(1 check --passphrase-file ${WORK}/pass.txt ${WORK}/noids.xml)
+expect_contains("${out}" "error: no IDs element" "check of a document without IDs")
 
 # Bad use: the pass phrase is never echoed.
 promo(2 open --passphrase-file ${WORK}/absent.txt ${WORK}/sealed.txt)

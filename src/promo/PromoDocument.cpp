@@ -39,14 +39,17 @@ PromoDocument::Ids PromoDocument::ParseIds(const platform::XmlElement& element, 
   for (int i = 1; i <= ids.nativePopupCount; ++i) {
     const auto name = "Package" + std::to_string(i);
     const auto address = element.Attribute(name);
-    if (!address) continue;
+    if (!address) {
+      ids.missingPackages.push_back(i);
+      continue;
+    }
     auto id = PackageIdOf(*address);
     if (id.empty()) {
       Problem("IDs " + std::to_string(index) + ": " + name + " " + Quoted(*address) +
               " names no valid package id (letters, digits, '.' and '_', at most 255), dropped");
       continue;
     }
-    ids.packages.push_back({*address, std::move(id)});
+    ids.packages.push_back({*address, std::move(id), i});
   }
   ids.DN = element.Attribute("DN");
   ids.UR = element.Attribute("UR");

@@ -20,6 +20,7 @@ class PromoDocument {
   struct Package {
     std::string address;  // the icon's web address
     std::string id;       // its file name without the extension, a valid package id
+    int number = 0;       // i of its `Package`i attribute
   };
 
   struct Ids {
@@ -27,6 +28,8 @@ class PromoDocument {
     int nativePopupCount = 0;
     /// The valid `Package`i entries for i = 1..nativePopupCount, in that order.
     std::vector<Package> packages;
+    /// The i in 1..nativePopupCount that have no `Package`i attribute (skipped).
+    std::vector<int> missingPackages;
     /// Empty when the attribute is missing, so that a stored value stays.
     std::optional<std::string> DN;
     std::optional<std::string> UR;

@@ -1,12 +1,17 @@
 #include "promo/StandInAdView.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/device/AdMediation.h"
 #include "platform/device/StandInAdMediation.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Overlay.h"
+#include "platform/ui/RectLayout.h"
 
 namespace promo {
 
@@ -36,6 +41,30 @@ void StandInAdView::Update() {
   } else {
     standIn->Advance(world().time().unscaledDeltaTime());
   }
+}
+
+// After every Update, so that a card opened by any of them this frame already takes
+// the next frame's taps.
+void StandInAdView::LateUpdate() {
+  platform::StandInAdMediation* standIn = StandIn(Service<platform::AdMediation>());
+  const bool shown = standIn && standIn->interstitial();
+  if (shown && !tapCatcher_) tapCatcher_ = CreateTapCatcher();
+  if (tapCatcher_) tapCatcher_->SetActive(shown);
+}
+
+platform::GameObject& StandInAdView::CreateTapCatcher() {
+  platform::GameObject& catcher =
+      gameObject().scene().CreateObject("StandInAdTapCatcher", &gameObject().transform());
+  auto& canvas = catcher.AddComponent<platform::Canvas>();
+  canvas.sortingOrder = std::numeric_limits<int>::max();
+  auto& layout = catcher.AddComponent<platform::RectLayout>();
+  layout.anchorMin = {0.0f, 0.0f};
+  layout.anchorMax = {1.0f, 1.0f};
+  layout.sizeDelta = {0.0f, 0.0f};
+  auto& backdrop = catcher.AddComponent<platform::Image>();
+  backdrop.color = platform::Color(0.0f, 0.0f, 0.0f, 0.85f);
+  backdrop.raycastTarget = true;
+  return catcher;
 }
 
 void StandInAdView::OnGUI() {

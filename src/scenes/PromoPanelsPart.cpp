@@ -23,7 +23,10 @@ PromoPanelsPart BuildPromoPanelsPart(platform::Scene& scene) {
            .gameObject();
   part.scrollview =
       &MenuWidgets::Panel(scene, "PrivacyScroll", canvas, {140, 100, 1000, 560}, false);
-  MenuWidgets::Label(scene, "PrivacyText", *part.scrollview, {20, 20, 960, 520}, "Privacy policy");
+  part.privacyLabel = &MenuWidgets::Label(scene, "PrivacyText", *part.scrollview,
+                                          {20, 20, 960, 520}, "Privacy policy");
+  part.privacyText = &part.privacy->gameObject().AddComponent<menus::Privacy_PolicyUIText>();
+  part.privacyText->privacyUI = {*part.privacyLabel};
   part.crossbt =
       &MenuWidgets::Button(scene, "PrivacyCrossBtn", canvas, {1160, 600, 60, 60}, "X",
                            MenuWidgets::Call(*part.privacy, &privacypolicy::OnExitButtonClicked))

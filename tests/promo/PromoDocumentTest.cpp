@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/base/LogCapture.h"
 #include "platform/xml/XmlDocument.h"
@@ -32,6 +33,8 @@ TEST(PromoDocumentTest, CountOfThreeWithPackagesOneAndThreeGivesTwoEntries) {
   EXPECT_EQ(ids.packages[0].address, "https://example.com/icons/com.studio.one.png");
   EXPECT_EQ(ids.packages[0].id, "com.studio.one");
   EXPECT_EQ(ids.packages[1].id, "com.studio_three");
+  EXPECT_EQ(ids.packages[1].number, 3);
+  EXPECT_EQ(ids.missingPackages, std::vector<int>{2});
   EXPECT_EQ(ids.DN, "Studio");
   EXPECT_EQ(ids.UR, "https://example.com/g.txt");
   EXPECT_EQ(ids.AUR, "https://example.com/a.txt");

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "game_support/UiClicks.h"
 #include "platform/device/StandInAdMediation.h"
 #include "scenes/AdsFacadePart.h"
+#include "scenes/MenuWidgets.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -53,6 +55,29 @@ TEST_F(StandInAdViewTest, ATapClosesTheFullScreenCardAndTheBannerComesBack) {
   test.Frames(1);
   EXPECT_FALSE(ads().interstitial());
   EXPECT_TRUE(Drawn("Advert 1"));
+}
+
+// The card sits over a menu: its taps close the card and never reach the button under it.
+TEST_F(StandInAdViewTest, AButtonUnderTheCardIsNotClickedUntilTheCardCloses) {
+  int clicks = 0;
+  platform::GameObject& canvas = scenes::MenuWidgets::Canvas(test->activeScene(), "Menu");
+  platform::GameObject& button =
+      scenes::MenuWidgets::Button(test->activeScene(), "Play", canvas, {0, 0, 1280, 720}, "Play",
+                                  [&clicks] { ++clicks; })
+          .gameObject();
+  ads().ShowInterstitial(2);
+  test.Frames(1);
+  testing_support::ClickOn(test, button);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(ads().interstitial());
+  testing_support::ClickOn(test, button);
+  EXPECT_EQ(clicks, 1);
+
+  ads().ShowInterstitial(3);
+  test.RealSeconds(ads().settings().interstitialSeconds + 0.1);
+  ASSERT_FALSE(ads().interstitial());
+  testing_support::ClickOn(test, button);
+  EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "levels/Game_OBjectives_Handler.h"
 #include "levels/LevelManger.h"
 #include "levels/Levels_Controller.h"
+#include "menus/Privacy_PolicyUIText.h"
 #include "menus/Sniper_MainMenu.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
@@ -75,7 +76,7 @@ struct GameStatic {
   bool (*atDefault)();
 };
 
-const std::array<GameStatic, 40> kStatics{{
+const std::array<GameStatic, 41> kStatics{{
     {"GlobalScripts::CurrLevelIndex", [](const Live&) { core::GlobalScripts::CurrLevelIndex = 7; },
      [] { return core::GlobalScripts::CurrLevelIndex == 0; }},
     {"follow::followChk", [](const Live&) { bulletcam::follow::followChk = true; },
@@ -169,6 +170,9 @@ const std::array<GameStatic, 40> kStatics{{
      [] { return promo::Quillmarlocal::onetimecall; }},
     {"Quillmarlocal::onetimetimer", [](const Live&) { promo::Quillmarlocal::onetimetimer = false; },
      [] { return promo::Quillmarlocal::onetimetimer; }},
+    {"Privacy_PolicyUIText::readText",
+     [](const Live&) { menus::Privacy_PolicyUIText::readText = "text"; },
+     [] { return !menus::Privacy_PolicyUIText::readText; }},
 }};
 
 TEST(GameStaticsTest, TheResetPutsEveryGameStaticBackToItsDefault) {
