@@ -24,8 +24,8 @@ bool AdsConsentFirstController::Agreed() const {
   return Service<platform::SettingsStore>().GetInt(ProgressKeys::ConsentAd) != 0;
 }
 
-void AdsConsentFirstController::StoreAnswer(int answer) {
-  Service<platform::SettingsStore>().SetInt(ProgressKeys::ConsentAd, answer);
+void AdsConsentFirstController::StoreAnswer(platform::SettingsStore& store, int answer) {
+  store.SetInt(ProgressKeys::ConsentAd, answer);
 }
 
 // Paths are built here, not at creation: the stored values are read when the scene runs.
@@ -101,16 +101,16 @@ void AdsConsentFirstController::On_consentokbutton() {
   SetActive(UserSplash, true);
   SetActive(consentad_untickpanel, false);
   SetActive(consenttad_tickpanel, false);
-  StoreAnswer(1);
+  StoreAnswer(Service<platform::SettingsStore>(), 1);
   StartWaitForMainMenu();
 }
 
 void AdsConsentFirstController::On_consentokMainbutton() {
-  StoreAnswer(1);
+  StoreAnswer(Service<platform::SettingsStore>(), 1);
 }
 
 void AdsConsentFirstController::On_withdraw() {
-  StoreAnswer(0);
+  StoreAnswer(Service<platform::SettingsStore>(), 0);
 }
 
 // A second agreement tap must not start a second wait.

@@ -11,6 +11,10 @@
 #include "platform/scene/Ref.h"
 #include "platform/scene/Routine.h"
 
+namespace platform {
+class SettingsStore;
+}
+
 namespace consent {
 
 /// The opening scene: the splash image and, until the player has agreed once, the two
@@ -42,6 +46,8 @@ class AdsConsentFirstController : public platform::Cloneable<AdsConsentFirstCont
   void On_consentokbutton();
   void On_consentokMainbutton();
   void On_withdraw();
+  /// Stores the player's answer: 1 agreed, 0 not (yet) or withdrawn. Any screen may offer it.
+  static void StoreAnswer(platform::SettingsStore& store, int answer);
 
  private:
   void Start() override;
@@ -58,7 +64,6 @@ class AdsConsentFirstController : public platform::Cloneable<AdsConsentFirstCont
 
   // The way out
   bool Agreed() const;
-  void StoreAnswer(int answer);
   void StartWaitForMainMenu();
   platform::Routine WaitForMainMenu();
 

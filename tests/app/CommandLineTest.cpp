@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--headles"}, "unknown option --headles; did you mean --headless?"},
                     BadLine{{"--volume", "3"}, "unknown option --volume"},
                     BadLine{{"extra"}, "unexpected argument 'extra'"},
-                    BadLine{{"--scene", "xyz"}, "--scene: no scene 'xyz'; scenes: DemoRange"},
-                    BadLine{{"--scene", "7"}, "--scene: no scene '7'; scenes: DemoRange"},
+                    BadLine{{"--scene", "xyz"}, "--scene: no scene 'xyz'; scenes: DemoRange, MainMenu, Consent"},
+                    BadLine{{"--scene", "7"}, "--scene: no scene '7'; scenes: DemoRange, MainMenu, Consent"},
                     BadLine{{"--vsync", "maybe"}, "--vsync: 'maybe' is neither on nor off"}));
 
 TEST(CommandLineTest, HelpIsNoFault) {
