@@ -77,6 +77,8 @@ void MiniADdIcon_script::Start() {
   } else {
     checkshowadd = false;
   }
+  // Without a sprite an image draws a plain rectangle: the child waits for the next icon.
+  if (platform::Image* image = ChildImage()) image->SetEnabled(false);
   if (QuillmarAds::arlist.empty()) Deactivate();
 }
 
@@ -258,7 +260,10 @@ platform::Routine MiniADdIcon_script::temporaryload_icon() {
   retryDelay_ = 0;
   failedAddresses_.clear();
   switchtempaddsprite = sprite;
-  if (platform::Image* image = ChildImage()) image->sprite = switchtempaddsprite;
+  if (platform::Image* image = ChildImage()) {
+    image->sprite = switchtempaddsprite;
+    image->SetEnabled(true);
+  }
   isNicon = true;
   if (isTransicon) switchicontransitionmanager();
 }

@@ -103,6 +103,8 @@ TEST(MiniIconOfflineTest, ShowsACachedIconWithoutNetworkAndTapsOpenPrefixPlusThe
     ASSERT_TRUE(image->enabled());
     ASSERT_TRUE(image->sprite);
     EXPECT_EQ(image->sprite->texture()->width(), 6);
+    EXPECT_FALSE(part.next->GetComponent<platform::Image>()->enabled())
+        << "an empty child image draws a blank rectangle beside the icon";
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], kPlayPrefix + c.id);
   }
@@ -210,6 +212,7 @@ TEST_F(MiniIconTest, ASingleAppListTakesTheSameAppOnThe13thPickAndKeepsSliding) 
   platform::Random expected = test->random();
   test.RealSeconds(2.1);
   ASSERT_TRUE(script->isNicon);
+  EXPECT_TRUE(NextImage().enabled());
   EXPECT_EQ(script->switchtempaddpackage, "com.maker.one");
   EXPECT_EQ(script->recursivecalls, 0);
   for (int pick = 0; pick < MiniADdIcon_script::kMaxRepeatPicks; ++pick) expected.Range(0, 1);
