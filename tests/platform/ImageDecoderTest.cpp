@@ -193,6 +193,33 @@ TEST(ImageDecoderTest, RefusesBadInputWithAReason) {
   }
 }
 
+TEST(ImageDecoderTest, ATighterSideLimitHoldsForBothFormatsAndNeverRaisesTheBuiltInOne) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    int maxDimension;
+    bool decodes;
+  };
+  const std::vector<Case> cases = {
+      {"PNG at the limit", Png(32, 8), 32, true},
+      {"PNG one over", Png(33, 8), 32, false},
+      {"PNG header claiming a huge size", HandMadePng(5000, 1), 32, false},
+      {"JPEG at the limit", Jpeg(32, 8, Pattern(32, 8, 3)), 32, true},
+      {"JPEG one over in height", Jpeg(8, 33, Pattern(8, 33, 3)), 32, false},
+      {"a limit above the built-in one is the built-in one",
+       Png(ImageDecoder::kMaxDimension + 1, 1, 1), ImageDecoder::kMaxDimension * 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const auto image = ImageDecoder::Decode(c.bytes, &error, c.maxDimension);
+    EXPECT_EQ(image.has_value(), c.decodes) << error;
+    if (!c.decodes) {
+      EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(ImageDecoderTest, HandMadePngOfOrdinarySizeDecodes) {
   // Keeps the huge-header case honest: the same bytes with a 1 x 1 header are a valid image.
   const auto image = ImageDecoder::Decode(HandMadePng(1, 1), nullptr);

@@ -41,4 +41,20 @@ TEST(PromoSettingsTest, AnEmptyStoredCipherPasswordsFallsBackWithoutLoggingTheVa
   EXPECT_FALSE(log.Contains(builtIn));
 }
 
+TEST(PromoSettingsTest, StoreLinkIsThePrefixAndAValidIdAndTheStoreReplacesThePrefix) {
+  testing_support::TestEngine test;
+  platform::SettingsStore& store = test->settings();
+  EXPECT_EQ(PromoSettings::StoreLink(store, "com.maker.game"),
+            "https://play.google.com/store/apps/details?id=com.maker.game");
+  for (const char* bad : {"", "../x", "a b", "id&x=1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(PromoSettings::StoreLink(store, bad), "");
+  }
+  ASSERT_TRUE(store.SetString(PromoSettings::kStoreLinkPrefixKey, "market://details?id="));
+  EXPECT_EQ(PromoSettings::StoreLink(store, "com.maker.game"), "market://details?id=com.maker.game");
+  ASSERT_TRUE(store.SetString(PromoSettings::kStoreLinkPrefixKey, ""));
+  EXPECT_EQ(PromoSettings::StoreLinkPrefix(store),
+            "https://play.google.com/store/apps/details?id=");
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #ifndef JCS_EXTENSIONS
@@ -34,23 +35,32 @@ bool StartsWith(std::span<const std::uint8_t> bytes, const std::array<std::uint8
   return bytes.size() >= N && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
-// The reason a header's size is refused, or null.
-const char* SizeProblem(std::uint64_t width, std::uint64_t height) {
-  if (width == 0 || height == 0) return "image has zero size";
-  if (width > ImageDecoder::kMaxDimension || height > ImageDecoder::kMaxDimension) {
-    return "image is larger than 4096 a side";
+// True when a header's size is refused, with the reason in `reason`. A plain buffer: the
+// JPEG path calls this between setjmp and longjmp.
+template <std::size_t N>
+bool SizeRefused(std::uint64_t width, std::uint64_t height, int maxDimension, char (&reason)[N]) {
+  if (width == 0 || height == 0) {
+    std::snprintf(reason, N, "image has zero size");
+    return true;
   }
-  return nullptr;
+  const auto limit = static_cast<std::uint64_t>(maxDimension);
+  if (width > limit || height > limit) {
+    std::snprintf(reason, N, "image is larger than %d a side", maxDimension);
+    return true;
+  }
+  return false;
 }
 
-bool DecodePng(std::span<const std::uint8_t> bytes, Bitmap& image, std::string& error) {
+bool DecodePng(std::span<const std::uint8_t> bytes, int maxDimension, Bitmap& image,
+               std::string& error) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     error = std::string("damaged PNG: ") + png.message;
     return false;
   }
-  if (const char* problem = SizeProblem(png.width, png.height)) {
+  char problem[64];
+  if (SizeRefused(png.width, png.height, maxDimension, problem)) {
     png_image_free(&png);
     error = problem;
     return false;
@@ -75,6 +85,7 @@ struct JpegSession {
   jpeg_progress_mgr progress;
   std::jmp_buf jump;
   char message[JMSG_LENGTH_MAX];
+  int maxDimension;
 };
 
 [[noreturn]] void JpegFailed(j_common_ptr info) {
@@ -116,9 +127,10 @@ const char* RunJpegDecode(JpegSession* session, const std::uint8_t* data, std::s
   info->mem->max_memory_to_use = kMaxJpegMemory;
   jpeg_mem_src(info, data, static_cast<unsigned long>(size));
   jpeg_read_header(info, TRUE);
-  if (const char* problem = SizeProblem(info->image_width, info->image_height)) {
+  if (SizeRefused(info->image_width, info->image_height, session->maxDimension,
+                  session->message)) {
     jpeg_destroy_decompress(info);
-    return problem;
+    return session->message;
   }
   info->out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(info);
@@ -135,8 +147,10 @@ const char* RunJpegDecode(JpegSession* session, const std::uint8_t* data, std::s
   return nullptr;
 }
 
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, Bitmap& image, std::string& error) {
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, int maxDimension, Bitmap& image,
+                std::string& error) {
   JpegSession session{};
+  session.maxDimension = maxDimension;
   const char* problem = RunJpegDecode(&session, bytes.data(), bytes.size(), &image);
   if (problem) error = std::string("damaged JPEG: ") + problem;
   return !problem;
@@ -145,16 +159,17 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, Bitmap& image, std::string&
 }  // namespace
 
 std::optional<Bitmap> ImageDecoder::Decode(std::span<const std::uint8_t> bytes,
-                                           std::string* error) {
+                                           std::string* error, int maxDimension) {
+  maxDimension = std::clamp(maxDimension, 1, kMaxDimension);
   std::string reason;
   Bitmap image;
   bool decoded = false;
   if (bytes.size() > kMaxInputBytes) {
     reason = "image data is larger than " + std::to_string(kMaxInputBytes) + " bytes";
   } else if (StartsWith(bytes, kPngSignature)) {
-    decoded = DecodePng(bytes, image, reason);
+    decoded = DecodePng(bytes, maxDimension, image, reason);
   } else if (StartsWith(bytes, kJpegSignature)) {
-    decoded = DecodeJpeg(bytes, image, reason);
+    decoded = DecodeJpeg(bytes, maxDimension, image, reason);
   } else {
     reason = "not a PNG or JPEG image";
   }

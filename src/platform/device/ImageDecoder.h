@@ -18,8 +18,11 @@ class ImageDecoder {
   static constexpr int kMaxDimension = 4096;
 
   /// The image, or nullopt with the reason in *error (when not null): not PNG or JPEG,
-  /// larger than the limits, of zero size, or damaged.
-  static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error);
+  /// larger than the limits, of zero size, or damaged. `maxDimension` tightens the side
+  /// limit for callers that expect small images (never above kMaxDimension); it is checked
+  /// on the header, before any pixel is decoded.
+  static std::optional<Bitmap> Decode(std::span<const std::uint8_t> bytes, std::string* error,
+                                      int maxDimension = kMaxDimension);
 };
 
 }  // namespace platform
