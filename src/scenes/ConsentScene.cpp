@@ -7,6 +7,7 @@
 #include "promo/Quillmarlocal.h"
 #include "scenes/AdsFacadePart.h"
 #include "scenes/ConsentPart.h"
+#include "scenes/PromoIconPart.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void ConsentScene::Build(platform::Scene& scene) {
   const auto& app = scene.world().services().Get<platform::AppIdentity>();
   scene.CreateObject("GameId").AddComponent<promo::GameId>().gameid = app.packageId();
   BuildAdsFacadePart(scene);
+  BuildLoadAdIcon(scene.world());
   scene.CreateObject("Quillmarlocal").AddComponent<promo::Quillmarlocal>();
   BuildConsentPart(scene);
 }

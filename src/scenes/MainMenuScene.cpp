@@ -10,6 +10,7 @@
 #include "scenes/AdsFacadePart.h"
 #include "scenes/MainMenuPart.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/PromoIconPart.h"
 
 namespace scenes {
 
@@ -34,9 +35,11 @@ void MainMenuScene::Build(platform::Scene& scene) {
   const auto& app = scene.world().services().Get<platform::AppIdentity>();
   BuildAdsFacadePart(scene);
   // Carries the promotion fetch on when the opening scene closed inside its window.
+  BuildLoadAdIcon(scene.world());
   scene.CreateObject("Quillmarlocal").AddComponent<promo::Quillmarlocal>();
   const MainMenuPart menu = BuildMainMenuPart(scene, MainMenuSettings::ForApp(app));
   FillPrivacyPanel(scene, *menu.privacyPanel);
+  BuildPromoIconPart(scene);
 }
 
 }  // namespace scenes

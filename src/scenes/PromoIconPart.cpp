@@ -14,9 +14,10 @@ PromoIconPart BuildPromoIconPart(platform::Scene& scene, bool rotate) {
   using promo::MiniADdIcon_script;
   PromoIconPart part;
   part.canvas = &MenuWidgets::Canvas(scene, "MiniIconCanvas");
-  platform::GameObject& frame = MenuWidgets::Area(scene, "MiniIconFrame", *part.canvas,
-                                                  {1280 - kIconSide - 20, 720 - kIconSide - 90,
-                                                   kIconSide, kIconSide});
+  // Flush with the right edge: the next icon waits beside it, off the screen.
+  platform::GameObject& frame = MenuWidgets::Area(
+      scene, "MiniIconFrame", *part.canvas,
+      {1280 - kIconSide, 720 - kIconSide - 90, kIconSide, kIconSide});
   // Fields are set while inactive, so that the icon's first hooks see them.
   part.icon = &MenuWidgets::Area(scene, "MiniADdIcon", frame, {0, 0, kIconSide, kIconSide}, false);
   part.icon->AddComponent<platform::Image>();

@@ -165,6 +165,15 @@ TEST_P(GlRendererTest, UnlitBoxColoursTheCentreAndLeavesTheCornerClear) {
   EXPECT_TRUE(Near(draw.Pixel(kSize - 1, kSize - 1), kBlue));
 }
 
+TEST_P(GlRendererTest, WithoutACameraTheScreenIsClearedToBlack) {
+  Camera& camera = draw.AddCamera();
+  draw.test.Frames(1);
+  ASSERT_TRUE(Near(draw.Centre(), kBlue));
+  draw.test->RemoveNow(camera.gameObject());
+  draw.test.Frames(1);
+  EXPECT_TRUE(Near(draw.Centre(), Color::Black()));
+}
+
 TEST_P(GlRendererTest, BoxBehindTheCameraIsNotDrawn) {
   draw.AddCamera();
   draw.AddBox({0, 0, -3}, Color::Red());

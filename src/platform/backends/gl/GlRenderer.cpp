@@ -219,6 +219,7 @@ struct GlRenderer::Impl {
   void DrawSprites(Drawables& drawables, const Camera& camera, const Matrix4x4& viewProjection);
   void DrawLines(Drawables& drawables, const Camera& camera, const Matrix4x4& viewProjection);
   void DrawParticles(Drawables& drawables, const Camera& camera, const Matrix4x4& viewProjection);
+  void ClearScreen(const Screen& screen);
   void DrawUi(const UiDrawList& list, const Screen& screen);
 
   // The stream of vertex-coloured triangles
@@ -578,6 +579,12 @@ void GlRenderer::Impl::DrawParticles(Drawables& drawables, const Camera& camera,
   Flush(viewProjection);
 }
 
+void GlRenderer::Impl::ClearScreen(const Screen& screen) {
+  gl.Viewport(0, 0, screen.width(), screen.height());
+  gl.ClearColor(0, 0, 0, 1);
+  gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void GlRenderer::Impl::DrawUi(const UiDrawList& list, const Screen& screen) {
   gl.Viewport(0, 0, screen.width(), screen.height());
   gl.Disable(GL_SCISSOR_TEST);
@@ -659,10 +666,12 @@ void GlRenderer::Present(const PresentFrame& frame) {
   gl.Enable(GL_CULL_FACE);
   gl.CullFace(GL_BACK);
   gl.FrontFace(GL_CW);
-  for (Camera* camera : Camera::AllCameras(frame.drawables)) {
-    impl_->DrawCamera(frame.drawables, *camera, renderSettings_);
-  }
+  const std::vector<Camera*> cameras = Camera::AllCameras(frame.drawables);
+  for (Camera* camera : cameras) impl_->DrawCamera(frame.drawables, *camera, renderSettings_);
   gl.Disable(GL_SCISSOR_TEST);
+  // With no camera nothing else clears: a menu over translucent panels would show the
+  // frames of an earlier scene through them.
+  if (cameras.empty()) impl_->ClearScreen(frame.screen);
   if (uiDrawList_) impl_->DrawUi(*uiDrawList_, frame.screen);
   impl_->cache->EndFrame();
 }
