@@ -1,11 +1,7 @@
 #include "platform/net/HttpClient.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +14,8 @@
 #include <vector>
 
 #include "platform/internal/EngineSide.h"
+#include "support/LoopbackServer.h"
+#include "support/ResettingListener.h"
 #include "support/TestEngine.h"
 
 namespace platform {
@@ -95,29 +93,19 @@ class HttpClientTest : public ::testing::Test {
         return !released_ && sink.write(chunk.data(), chunk.size());
       });
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    serverThread_ = std::thread([this] { server_.listen_after_bind(); });
-    // Stopping a server that has not started listening would leave it listening.
-    for (auto end = Clock::now() + kGiveUp; !server_.is_running() && Clock::now() < end;)
-      std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(server_.is_running());
-    StartResettingListener();
+    ASSERT_TRUE(loopback_.Start());
+    ASSERT_TRUE(resetting_.ok());
   }
 
   void TearDown() override {
     released_ = true;
-    server_.stop();
-    if (serverThread_.joinable()) serverThread_.join();
-    if (resetSocket_ >= 0) shutdown(resetSocket_, SHUT_RDWR);
-    if (resetThread_.joinable()) resetThread_.join();
-    if (resetSocket_ >= 0) close(resetSocket_);
+    loopback_.Stop();
   }
 
   std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return loopback_.Url(path);
   }
-  std::string ResetUrl() const { return "http://127.0.0.1:" + std::to_string(resetPort_) + "/"; }
+  std::string ResetUrl() const { return resetting_.Url(); }
 
   struct Outcome {
     std::optional<HttpReply> reply;
@@ -152,41 +140,15 @@ class HttpClientTest : public ::testing::Test {
 
  private:
   void Route(const std::string& path, httplib::Server::Handler handler) {
-    server_.Get(path, [this, handler](const httplib::Request& req, httplib::Response& res) {
+    loopback_.routes().Get(path, [this, handler](const httplib::Request& req, httplib::Response& res) {
       ++requests_;
       handler(req, res);
     });
   }
 
-  // A linger of zero makes close() send a reset instead of an orderly end.
-  void StartResettingListener() {
-    resetSocket_ = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(resetSocket_, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(resetSocket_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(resetSocket_, 4), 0);
-    ASSERT_EQ(getsockname(resetSocket_, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    resetPort_ = ntohs(address.sin_port);
-    resetThread_ = std::thread([this] {
-      for (int connection; (connection = accept(resetSocket_, nullptr, nullptr)) >= 0;) {
-        char buffer[512];
-        [[maybe_unused]] const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
-        const linger reset{1, 0};
-        setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        close(connection);
-      }
-    });
-  }
 
-  httplib::Server server_;
-  std::thread serverThread_;
-  int port_ = 0;
-  int resetSocket_ = -1;
-  int resetPort_ = 0;
-  std::thread resetThread_;
+  testing_support::LoopbackServer loopback_;
+  testing_support::ResettingListener resetting_;
 };
 
 TEST_F(HttpClientTest, RepliesArriveThroughTheEnginesFrames) {

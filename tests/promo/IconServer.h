@@ -1,12 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
+
+#include "support/LoopbackServer.h"
 
 namespace promo_testing {
 
@@ -15,7 +16,7 @@ namespace promo_testing {
 class IconServer {
  public:
   IconServer() {
-    server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    loopback_.routes().Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
       std::lock_guard lock(mutex_);
       ++hits_[request.path];
       const auto route = routes_.find(request.path);
@@ -27,14 +28,8 @@ class IconServer {
       response.set_content(route->second.body, "image/png");
     });
     // One request a connection: a kept-alive client connection would hold up stop().
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  ~IconServer() {
-    server_.stop();
-    thread_.join();
+    loopback_.routes().set_keep_alive_max_count(1);
+    if (!loopback_.Start()) ADD_FAILURE() << "the icon server did not start";
   }
   IconServer(const IconServer&) = delete;
   IconServer& operator=(const IconServer&) = delete;
@@ -48,7 +43,7 @@ class IconServer {
     return hits_[path];
   }
   std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return loopback_.Url(path);
   }
 
  private:
@@ -57,12 +52,11 @@ class IconServer {
     std::string body;
   };
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
   std::map<std::string, Route> routes_;
   std::map<std::string, int> hits_;
+  // Last, so that it stops serving before the routes it reads go.
+  testing_support::LoopbackServer loopback_;
 };
 
 }  // namespace promo_testing

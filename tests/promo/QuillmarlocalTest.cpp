@@ -1,9 +1,5 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +25,8 @@
 #include "promo/Quillmarlocal.h"
 #include "promo/StringCipher.h"
 #include "promo/UtilsSdk.h"
+#include "support/LoopbackServer.h"
+#include "support/ResettingListener.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -89,41 +87,32 @@ class QuillmarlocalTest : public testing::Test {
     Serve("/portal", "<html><body>Sign in to the network</body></html>");
     Serve("/not-a-document", Sealed("no document here"));
     Serve("/big", std::string(promo::NetworkHandler::kMaxDocumentBytes + 1, 'A'));
-    server_.Get("/missing", [this](const httplib::Request& req, httplib::Response& res) {
+    loopback_.routes().Get("/missing", [this](const httplib::Request& req, httplib::Response& res) {
       Hit(req.path);
       res.status = 404;
     });
     const std::string held = Sealed(kAccountDocument);
-    server_.Get("/held", [this, held](const httplib::Request& req, httplib::Response& res) {
+    loopback_.routes().Get("/held", [this, held](const httplib::Request& req, httplib::Response& res) {
       Hit(req.path);
       for (const auto end = Clock::now() + kGiveUp; !released_ && Clock::now() < end;)
         std::this_thread::sleep_for(5ms);
       res.set_content(held, "text/plain");
     });
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    ASSERT_GT(port_, 0);
-    serverThread_ = std::thread([this] { server_.listen_after_bind(); });
-    for (const auto end = Clock::now() + kGiveUp; !server_.is_running() && Clock::now() < end;)
-      std::this_thread::sleep_for(1ms);
-    ASSERT_TRUE(server_.is_running());
-    StartResettingListener();
+    ASSERT_TRUE(loopback_.Start());
+    ASSERT_TRUE(resetting_.ok());
   }
 
   void TearDown() override {
     // Its connections first, so that the server has none kept alive to wait for.
     engine_.reset();
     released_ = true;
-    server_.stop();
-    if (serverThread_.joinable()) serverThread_.join();
-    if (resetSocket_ >= 0) shutdown(resetSocket_, SHUT_RDWR);
-    if (resetThread_.joinable()) resetThread_.join();
-    if (resetSocket_ >= 0) close(resetSocket_);
+    loopback_.Stop();
   }
 
   std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + path;
+    return loopback_.Url(path);
   }
-  std::string ResetUrl() const { return "http://127.0.0.1:" + std::to_string(resetPort_) + "/"; }
+  std::string ResetUrl() const { return resetting_.Url(); }
   std::string Sealed(const std::string& text) const {
     std::string sealed = promo::StringCipher::Encrypt(text, passPhrase_);
     EXPECT_FALSE(sealed.empty());
@@ -184,7 +173,7 @@ class QuillmarlocalTest : public testing::Test {
 
  private:
   void Serve(const std::string& path, std::string body) {
-    server_.Get(path, [this, body](const httplib::Request& req, httplib::Response& res) {
+    loopback_.routes().Get(path, [this, body](const httplib::Request& req, httplib::Response& res) {
       Hit(req.path);
       res.set_content(body, "text/plain");
     });
@@ -193,38 +182,12 @@ class QuillmarlocalTest : public testing::Test {
     std::lock_guard lock(hitsMutex_);
     hits_.push_back(path);
   }
-  // A linger of zero makes close() send a reset instead of an orderly end.
-  void StartResettingListener() {
-    resetSocket_ = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(resetSocket_, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(resetSocket_, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(resetSocket_, 4), 0);
-    ASSERT_EQ(getsockname(resetSocket_, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    resetPort_ = ntohs(address.sin_port);
-    resetThread_ = std::thread([this] {
-      for (int connection; (connection = accept(resetSocket_, nullptr, nullptr)) >= 0;) {
-        char buffer[512];
-        [[maybe_unused]] const ssize_t got = recv(connection, buffer, sizeof buffer, 0);
-        const linger reset{1, 0};
-        setsockopt(connection, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
-        close(connection);
-      }
-    });
-  }
 
   std::string passPhrase_;
-  httplib::Server server_;
-  std::thread serverThread_;
-  int port_ = 0;
+  testing_support::LoopbackServer loopback_;
   std::mutex hitsMutex_;
   List hits_;
-  int resetSocket_ = -1;
-  int resetPort_ = 0;
-  std::thread resetThread_;
+  testing_support::ResettingListener resetting_;
 };
 
 TEST_F(QuillmarlocalTest, TheAccountStageThenTheGlobalStageFillTheListAndStartThePreCache) {
