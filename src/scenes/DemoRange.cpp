@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/base/LayerMask.h"
 #include "platform/base/Mathf.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
@@ -11,7 +10,6 @@
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Skybox.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -21,6 +19,7 @@
 #include "scenes/BulletCamPart.h"
 #include "scenes/DemoMarksman.h"
 #include "scenes/FigurePart.h"
+#include "scenes/PlayerRigPart.h"
 #include "scenes/ProceduralTextures.h"
 #include "scenes/TargetFigurePart.h"
 #include "scenes/RiflePart.h"
@@ -35,9 +34,7 @@ using platform::GameObject;
 using platform::Vector3;
 
 constexpr int kTargets = 5;
-constexpr float kEyeHeight = 1.7f;
-// The first-person rifle draws through the rifle camera only.
-constexpr int kRifleLayer = 8;
+constexpr float kEyeHeight = PlayerRigPart::kEyeHeight;
 
 std::shared_ptr<platform::Material> Textured(std::shared_ptr<platform::Texture> texture,
                                              platform::Color tint = platform::Color::White()) {
@@ -82,49 +79,6 @@ void BuildSurroundings(platform::Scene& scene) {
   GameObject& sun = scene.CreateObject("Sun");
   sun.transform().SetRotation(platform::Quaternion::Euler(50, -30, 0));
   sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
-}
-
-std::shared_ptr<platform::Material> Sky() {
-  auto sky = std::make_shared<platform::Material>("Skybox");
-  sky->SetColor("_SkyTint", {0.35f, 0.55f, 0.85f});
-  sky->SetColor("_HorizonColor", {0.8f, 0.85f, 0.9f});
-  sky->SetColor("_GroundColor", {0.4f, 0.38f, 0.33f});
-  return sky;
-}
-
-void SeeTheRange(platform::Camera& camera, const std::shared_ptr<platform::Material>& sky) {
-  camera.SetFarClipPlane(1000);
-  camera.SetCullingMask(camera.cullingMask() & ~platform::LayerMask::Of(kRifleLayer));
-  camera.gameObject().AddComponent<platform::Skybox>().material = sky;
-}
-
-// The rifle as the player holds it, and the brass the bullet camera follows.
-void DressRifle(platform::Scene& scene, const RiflePart& rifle) {
-  GameObject& barrel = scene.CreateObject("Barrel", &rifle.rifle->transform());
-  barrel.SetLayer(kRifleLayer);
-  barrel.transform().SetLocalPosition({0, 0, 0.3f});
-  Draw(barrel, platform::MeshFactory::Box({0.06f, 0.08f, 0.9f}), Plain({0.12f, 0.12f, 0.13f}));
-  rifle.gunCamera->SetClearFlags(platform::CameraClearFlags::Depth);
-  rifle.gunCamera->SetDepth(1);
-  rifle.gunCamera->SetCullingMask(platform::LayerMask::Of(kRifleLayer));
-  rifle.gunCamera->SetNearClipPlane(0.05f);
-  // Larger than life, so that the bullet camera has something to follow.
-  GameObject& slug = scene.CreateObject("Slug", &rifle.bulletTemplate->transform());
-  slug.transform().SetLocalEulerAngles({90, 0, 0});
-  Draw(slug, platform::MeshFactory::Capsule(0.04f, 0.25f, 12), Plain({0.85f, 0.65f, 0.25f}));
-}
-
-RiflePart BuildPlayer(platform::Scene& scene) {
-  RifleSettings settings;
-  settings.addTimeManager = true;
-  RiflePart rifle = BuildRiflePart(scene, settings);
-  rifle.player->transform().SetPosition({0, kEyeHeight, 0});
-  rifle.view->gameObject().SetTag("MainCamera");
-  const auto sky = Sky();
-  SeeTheRange(*rifle.view, sky);
-  SeeTheRange(*rifle.followCam, sky);
-  DressRifle(scene, rifle);
-  return rifle;
 }
 
 // What a dead body shows: the figure's shapes lying where it fell. They hang
@@ -221,12 +175,9 @@ GameObject& BuildInterface(platform::Scene& scene, const RiflePart& rifle, const
 
 void DemoRange::Build(platform::Scene& scene) {
   BuildSurroundings(scene);
-  RiflePart rifle = BuildPlayer(scene);
-  BulletCamPart cam = BuildBulletCamPart(scene, rifle);
-  // One body hit kills; a head hit pays five times over.
-  cam.flight->Damage = 100;
-  cam.actionView->SetFarClipPlane(1000);
-  cam.actionView->gameObject().AddComponent<platform::Skybox>().material = Sky();
+  PlayerRigPart rig = BuildPlayerRigPart(scene);
+  RiflePart& rifle = rig.rifle;
+  BulletCamPart& cam = rig.cam;
   BuildFigures(scene);
   GameObject& hud = BuildInterface(scene, rifle, cam);
 

@@ -14,10 +14,7 @@ using platform::Scene;
 GameObject& Placed(Scene& scene, std::string name, GameObject& parent, platform::Rect rect,
                    bool active) {
   GameObject& object = scene.CreateObject(std::move(name), &parent.transform());
-  auto& layout = object.AddComponent<platform::RectLayout>();
-  layout.anchorMin = layout.anchorMax = layout.pivot = platform::Vector2::Zero();
-  layout.anchoredPosition = {rect.x, rect.y};
-  layout.sizeDelta = {rect.width, rect.height};
+  MenuWidgets::Fit(object, rect);
   object.SetActive(active);
   return object;
 }
@@ -52,6 +49,15 @@ GameObject& MenuWidgets::Panel(Scene& scene, std::string name, GameObject& paren
   GameObject& panel = Placed(scene, std::move(name), parent, rect, active);
   panel.AddComponent<platform::Image>().color = platform::Color(0.1f, 0.12f, 0.1f, 0.92f);
   return panel;
+}
+
+GameObject& MenuWidgets::Fit(GameObject& object, platform::Rect rect) {
+  auto* layout = object.GetComponent<platform::RectLayout>();
+  if (!layout) layout = &object.AddComponent<platform::RectLayout>();
+  layout->anchorMin = layout->anchorMax = layout->pivot = platform::Vector2::Zero();
+  layout->anchoredPosition = {rect.x, rect.y};
+  layout->sizeDelta = {rect.width, rect.height};
+  return object;
 }
 
 GameObject& MenuWidgets::Area(Scene& scene, std::string name, GameObject& parent,

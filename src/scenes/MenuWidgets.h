@@ -24,6 +24,8 @@ class MenuWidgets {
   static platform::GameObject& Panel(platform::Scene& scene, std::string name,
                                      platform::GameObject& parent, platform::Rect rect,
                                      bool active = true);
+  /// Gives an existing object its rectangle inside its parent's (it must be under a canvas).
+  static platform::GameObject& Fit(platform::GameObject& object, platform::Rect rect);
   /// A rectangle that neither draws nor catches the pointer: a container.
   static platform::GameObject& Area(platform::Scene& scene, std::string name,
                                     platform::GameObject& parent, platform::Rect rect,
