@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/BulletCamPart.h"
 #include "scenes/DemoMarksman.h"
+#include "scenes/FigureLook.h"
 #include "scenes/FigurePart.h"
 #include "scenes/PlayerRigPart.h"
 #include "scenes/ProceduralTextures.h"
@@ -41,12 +42,6 @@ std::shared_ptr<platform::Material> Textured(std::shared_ptr<platform::Texture> 
   auto material = std::make_shared<platform::Material>();
   material->SetMainTexture(std::move(texture));
   material->SetColor(tint);
-  return material;
-}
-
-std::shared_ptr<platform::Material> Plain(platform::Color color) {
-  auto material = std::make_shared<platform::Material>();
-  material->SetColor(color);
   return material;
 }
 
@@ -81,36 +76,16 @@ void BuildSurroundings(platform::Scene& scene) {
   sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
 }
 
-// What a dead body shows: the figure's shapes lying where it fell. They hang
-// under "Cloth", which has no namesake on the figure and so keeps this pose.
-void DressDeadBody(GameObject& deadBody, const std::shared_ptr<platform::Material>& cloth,
-                   const std::shared_ptr<platform::Material>& skin) {
-  platform::Transform* lying = deadBody.transform().Find("Cloth");
-  if (!lying) return;
-  lying->SetLocalPosition({0, FigurePart::kBodySize.z / 2, 0});
-  lying->SetLocalEulerAngles({-90, 0, 0});
-  platform::Scene& scene = deadBody.scene();
-  GameObject& torso = scene.CreateObject("Torso", lying);
-  torso.transform().SetLocalPosition({0, FigurePart::kBodyHeight, 0});
-  Draw(torso, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
-  GameObject& skull = scene.CreateObject("Skull", lying);
-  skull.transform().SetLocalPosition({0, FigurePart::kHeadHeight, 0});
-  Draw(skull, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
-}
-
 void BuildFigures(platform::Scene& scene) {
   platform::World& world = scene.world();
-  auto cloth = Plain({0.8f, 0.15f, 0.1f});
-  auto skin = Plain({0.85f, 0.7f, 0.55f});
+  const FigureLook look = FigureLook::Of(FigureKind::Enemy);
   for (int i = 1; i <= kTargets; ++i) {
     const float bearing = world.random().Range(-30.0f, 30.0f) * platform::Mathf::kDeg2Rad;
     const float distance = world.random().Range(80.0f, 300.0f);
     const TargetFigurePart target = BuildTargetFigurePart(
         scene, FigureKind::Enemy, "Target " + std::to_string(i),
         {distance * std::sin(bearing), 0, distance * std::cos(bearing)});
-    Draw(*target.figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
-    Draw(*target.figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
-    for (GameObject* deadBody : target.deadBodies) DressDeadBody(*deadBody, cloth, skin);
+    look.Dress(target);
   }
 }
 

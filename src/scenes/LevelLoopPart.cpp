@@ -129,11 +129,12 @@ play::Ui_Manager& BuildManager(Scene& scene, GameObject& managers, const LevelLo
 
 }  // namespace
 
-LevelLoopPart BuildLevelLoopPart(Scene& scene, std::span<const LevelPlace> levels, int gunModels) {
+LevelLoopPart BuildLevelLoopPart(Scene& scene, std::span<const LevelPlace> levels, int gunModels,
+                                 GameObject* player) {
   LevelLoopPart part;
-  BuildMainCamera(scene);
+  if (!player) BuildMainCamera(scene);
   BuildInterface(scene, part);
-  part.player = &BuildPlayer(scene);
+  part.player = player ? player : &BuildPlayer(scene);
   GameObject& dummyCam = scene.CreateObject("DummyCam");
 
   GameObject& missionHandler = scene.CreateObject("Missionhandler");

@@ -61,8 +61,10 @@ struct LevelLoopPart {
 };
 
 /// Builds the loop at the root of the scene, with `gunModels` gun models
-/// ("Gun<g>") and dummies ("Dummy<g>").
+/// ("Gun<g>") and dummies ("Dummy<g>"). With `player` (whose first child holds
+/// the two parts and whose view is the main camera) the loop takes that rig
+/// instead of making "Player" and "Main Camera".
 LevelLoopPart BuildLevelLoopPart(platform::Scene& scene, std::span<const LevelPlace> levels,
-                                 int gunModels);
+                                 int gunModels, platform::GameObject* player = nullptr);
 
 }  // namespace scenes
