@@ -16,8 +16,9 @@ namespace levels {
 /// when play starts; and supplies the success text.
 class Levels_Controller : public platform::Cloneable<Levels_Controller> {
  public:
-  /// Levels from this index on keep the player where the scene put it.
-  static constexpr int kPlacedLevels = 28;
+  /// Every level of the four missions of ten has its spawn point: from this index on
+  /// the player keeps the place the scene gave it.
+  static constexpr int kPlacedLevels = 40;
 
   static inline platform::Ref<Levels_Controller> instance;
 

@@ -23,8 +23,9 @@ namespace play {
 /// dialogs do.
 class Ui_Manager : public platform::Cloneable<Ui_Manager> {
  public:
-  /// Indices above this wrap to level 0 on the next-level button.
-  static constexpr int kLastWrappedLevel = 28;
+  /// Indices above this, the last of the four missions' levels, wrap to level 0 on
+  /// the next-level button.
+  static constexpr int kLastWrappedLevel = 39;
   static constexpr float kSuccessDialogDelay = 3.0f;
   static constexpr float kDelayedSuccessDelay = 5.0f;
   /// The levels whose delayed success may offer the rating prompt first.

@@ -56,11 +56,11 @@ std::ostream& operator<<(std::ostream& out, const PlacementCase& c) {
 
 class PlacementTest : public testing::TestWithParam<PlacementCase> {};
 
-// The first 28 levels have spawn points; from 28 on the player keeps the scene's place.
-TEST_P(PlacementTest, PlacesThePlayerForTheFirst28Levels) {
+// Each of the 40 levels has its spawn point; past them the player keeps the scene's place.
+TEST_P(PlacementTest, PlacesThePlayerForEachOfThe40Levels) {
   LevelFixture level(0);
   levels::Levels_Controller& setup = level.levels();
-  for (int i = LevelFixture::kLevels; i <= 28; ++i) {
+  for (int i = LevelFixture::kLevels; i <= 40; ++i) {
     platform::GameObject& spawn = level.test->CreateObject("Spawn" + std::to_string(i));
     spawn.transform().SetPosition({10.0f * i, 0.0f, 5.0f});
     spawn.transform().SetEulerAngles({0.0f, 30.0f * i, 0.0f});
@@ -89,7 +89,9 @@ TEST_P(PlacementTest, PlacesThePlayerForTheFirst28Levels) {
 INSTANTIATE_TEST_SUITE_P(Indices, PlacementTest,
                          testing::Values(PlacementCase{0, true, true},
                                          PlacementCase{27, true, false},
-                                         PlacementCase{28, false, false}));
+                                         PlacementCase{28, true, false},
+                                         PlacementCase{39, true, false},
+                                         PlacementCase{40, false, false}));
 
 TEST(Levels_ControllerTest, MissionTextByMissionNumber) {
   LevelFixture level(0);

@@ -345,7 +345,8 @@ TEST_P(OnTapNextTest, WrapsAbove28AndReloads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, OnTapNextTest,
-                         testing::Values(NextCase{28, 28}, NextCase{29, 0}, NextCase{1, 1}));
+                         testing::Values(NextCase{29, 29}, NextCase{39, 39}, NextCase{40, 0},
+                                         NextCase{1, 1}));
 
 TEST(Ui_ManagerTest, RestartAfterSuccessReplaysTheLevelJustWon) {
   LevelFixture level(1);
