@@ -39,11 +39,15 @@ TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
   // fits the log up to the range's opening, so the game waits on the next line,
   // inside the run. What comes before the opening is read from a short run.
   const std::string opening = "Range open\n";
-  const std::string quick =
-      SniperProcess::Run({"--headless", "--frames", "2", "--scene", "DemoRange", "--data-dir", folder_.string()}).out;
+  // On a folder of its own: a fresh folder's run copies the default files and says so.
+  const std::string quick = SniperProcess::Run({"--headless", "--frames", "2", "--scene",
+                                                "DemoRange", "--data-dir",
+                                                (folder_ / "quick").string()})
+                                .out;
   ASSERT_NE(quick.find(opening), std::string::npos) << quick;
   const std::string start = quick.substr(0, quick.find(opening) + opening.size());
-  SniperProcess game({"--headless", "--scene", "DemoRange", "--data-dir", folder_.string()}, {},
+  SniperProcess game({"--headless", "--scene", "DemoRange", "--data-dir",
+                      (folder_ / "game").string()}, {},
                      SniperProcess::Stdout::NearlyFullPipe, start.size());
   ASSERT_TRUE(game.WaitForFullPipe());
   game.Signal(GetParam());
