@@ -11,6 +11,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/MissionChoiceScene.h"
 #include "scenes/MissionScene.h"
+#include "scenes/StageScene.h"
 
 namespace scenes {
 
@@ -19,7 +20,7 @@ platform::SceneList BuildList::Make() {
   list.Add(ConsentScene::kName, ConsentScene::Build);
   list.Add(MainMenuScene::kName, MainMenuScene::Build);
   list.Add("My_Game", GameplayPending::Build);
-  list.Add("GamePlay", GameplayPending::Build);
+  list.Add(StageScene::kName, StageScene::Build);
   list.Add(ArmouryScene::kName, ArmouryScene::Build);
   list.Add(MissionChoiceScene::kName, MissionChoiceScene::Build);
   list.Add("MissionOne", MissionScene::Build<menus::MissionOneSelection>);
