@@ -82,6 +82,8 @@ void AdsConsentFirstController::LoadImage(std::string_view file,
   auto* image = panel ? panel->GetComponent<platform::Image>() : nullptr;
   if (!texture || !image) return;
   image->SetEnabled(true);
+  // The picture shows as drawn, not under the tint the panel had without it.
+  image->color = platform::Color::White();
   image->sprite = platform::Sprite::Create(
       texture, {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())},
       {0.5f, 0.5f}, kPixelsPerUnit);

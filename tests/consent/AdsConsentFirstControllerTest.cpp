@@ -61,8 +61,11 @@ struct ConsentRun {
     test.Frames(1);
   }
   bool Active(std::string_view name) { return ObjectNamed(test.engine(), name).activeSelf(); }
+  // Shown as drawn: with its sprite and no tint left over from the bare panel.
   bool HasImage(std::string_view panel) {
-    return ObjectNamed(test.engine(), panel).GetComponent<platform::Image>()->sprite != nullptr;
+    const auto* image = ObjectNamed(test.engine(), panel).GetComponent<platform::Image>();
+    return image->sprite != nullptr && image->color.r == 1 && image->color.g == 1 &&
+           image->color.b == 1 && image->color.a == 1;
   }
   std::optional<int> Stored() {
     if (!test->settings().HasKey(ProgressKeys::ConsentAd)) return std::nullopt;
