@@ -13,6 +13,9 @@
 #include "platform/base/Quaternion.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectLayout.h"
+#include "play/PauseOnFocusLoss.h"
 #include "scenes/CityLayout.h"
 #include "scenes/CityPart.h"
 #include "scenes/FigureLook.h"
@@ -22,6 +25,7 @@
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
+#include "scenes/ScopeMask.h"
 #include "scenes/SoundSynth.h"
 #include "scenes/StageLayout.h"
 #include "weapon/GunHanddle.h"
@@ -39,6 +43,7 @@ using platform::Vector3;
 constexpr float kRadToDeg = 57.2957795f;
 // Two looks of gangster, drawn at random for each spot.
 constexpr int kGangsterModels = 2;
+constexpr float kAimMarkSize = 8;
 
 // A point of the stage, named after its city place.
 GameObject& Spot(Scene& scene, GameObject& stage, const std::string& name, Vector3 position,
@@ -118,20 +123,57 @@ void BuildObjectives(levels::Game_OBjectives_Handler& objectives,
     const int s = i % StageLayout::kStages;
     levels::Objective kill;
     kill.type = levels::ObjectiveTypes::Kill;
-    for (const Ref<GameObject>& spot : manager.Animals[static_cast<std::size_t>(s)].AnimalPosition)
-      kill.AsociatedObjects.push_back({false, spot});
+    if (const levels::AllAnimalsPosition* stage = core::EntryAt(manager.Animals, s, "Animals")) {
+      for (const Ref<GameObject>& spot : stage->AnimalPosition)
+        kill.AsociatedObjects.push_back({false, spot});
+    }
     objectives.AllObjectives.push_back({"Stage " + std::to_string(s), {std::move(kill)}});
   }
 }
 
-// The mouse, keys and touch pads drive the rig's rifle while the controls show.
+// The mouse, keys and touch pads drive the rig's rifle while the controls show, and the
+// interface's zoom slider is the rifle's: the level flow and a hit set it back to 0.
 void GiveTheRifleToThePlayer(Scene& scene, const LevelLoopPart& loop, const PlayerRigPart& rig) {
+  weapon::Gun& gun = *rig.rifle.gun;
+  gun.mainSlider = loop.slider;
+  loop.slider->SetWholeNumbers(true);
+  loop.slider->onValueChanged.AddListener([rifle = Ref<weapon::Gun>(gun)](float) {
+    if (rifle) rifle->sliderValue();
+  });
   GameObject& controls = scene.CreateObject("PlayerControls", &loop.controls->transform());
   auto& holder = controls.AddComponent<weapon::GunHanddle>();
   holder.FPScamera = rig.rifle.view;
-  holder.Guns.emplace_back(*rig.rifle.gun);
-  holder.mainSlider = rig.rifle.slider;
+  holder.Guns.emplace_back(gun);
+  holder.mainSlider = loop.slider;
   controls.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
+}
+
+// The scope under every control: the ring and its bars cover the world, the fire and zoom
+// controls stay on top, and the level's texts and buttons go while it shows.
+void MountScope(Scene& scene, const RiflePart& rifle, std::vector<Ref<GameObject>> hidden) {
+  GameObject& canvas = scene.CreateObject("ScopeCanvas");
+  canvas.AddComponent<platform::RectLayout>();
+  auto& drawn = canvas.AddComponent<platform::Canvas>();
+  drawn.scaleMode = platform::CanvasScaleMode::ScaleWithScreenSize;
+  drawn.sortingOrder = -1;
+  rifle.scope->transform().SetParent(&canvas.transform(), false);
+  ScopeMask::Attach(*rifle.scope).hiddenWhileZoomed = std::move(hidden);
+  GameObject& mark = rifle.aimMark->gameObject();
+  mark.transform().SetParent(&rifle.scope->transform(), false);
+  mark.AddComponent<platform::RectLayout>().sizeDelta = {kAimMarkSize, kAimMarkSize};
+  rifle.aimMark->raycastTarget = false;
+}
+
+std::vector<Ref<GameObject>> OffTheScope(const LevelLoopPart& loop,
+                                         const GameplayInterfacePart& interface,
+                                         platform::Text& counter) {
+  std::vector<Ref<GameObject>> hidden{*loop.pauseBtn, *loop.managerPauseBtn, counter.gameObject()};
+  // The statements' board, through any of them.
+  if (!interface.statements.empty()) {
+    if (platform::Transform* board = interface.statements.front()->transform().parent())
+      hidden.emplace_back(board->gameObject());
+  }
+  return hidden;
 }
 
 platform::Text& KillCounter(Scene& scene, const LevelLoopPart& loop) {
@@ -176,6 +218,8 @@ void StageScene::Build(Scene& scene) {
           interface.statements, core::GlobalScripts::CurrLevelIndex, "statements")) {
     manager.textStatment = **statement;
   }
+  MountScope(scene, rig.rifle, OffTheScope(loop, interface, *manager.texttarget));
+  loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>();
   GameObject& stages = scene.CreateObject("Stages");
   for (int s = 0; s < StageLayout::kStages; ++s) BuildStage(scene, stages, s, manager);
   BuildGangsterModels(scene, manager);

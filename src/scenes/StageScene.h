@@ -14,6 +14,7 @@ namespace scenes {
 ///   nest (the spawn points, at eye height) and per target spot, named by its city place.
 ///   "GangsterModels" (inactive) -- "Gangster<v>": the models copied onto the spots.
 ///   "LevelManager" (LevelManger): the statement and the "KillCounter" of the interface.
+///   "ScopeCanvas" -- "Scope" (ScopeMask): under the interface, shown by the zoom slider.
 class StageScene {
  public:
   static constexpr const char* kName = "GamePlay";

@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Path{"MissionThree", {"button_back"}, "MissionChoice"},
                     Path{"MissionFour", {"back"}, "MissionChoice"},
                     Path{"MissionOne", {"LevelBtn1"}, "MissionOne"},
-                    Path{"GamePlay", {"BackToMenuBtn"}, "MainMenu"},
+                    Path{"GamePlay", {"PauseBtn", "MainBtn"}, "MainMenu"},
                     Path{"My_Game", {"BackToMenuBtn"}, "MainMenu"}));
 
 TEST(MissionChoiceTest, MissionsOpenByTheStoredUnlockedCount) {

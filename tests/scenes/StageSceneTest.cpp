@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Slider.h"
 #include "scenes/BuildList.h"
 #include "scenes/CityLayout.h"
 #include "scenes/PlayerRigPart.h"
@@ -132,6 +133,26 @@ TEST(StageSceneTest, LevelThirteenPlaysStageThree) {
                              " " + std::to_string(StageLayout::Stages()[3].bullets) + " bullets."));
   EXPECT_NE(StageLayout::Stages()[3].bullets, StageLayout::Stages()[13 / 10].bullets)
       << "the statement would not tell the stage from the level's mission";
+}
+
+// The interface's zoom slider is the rifle's: the scope comes with it, and the level's texts
+// and buttons leave the scope while it shows.
+TEST(StageSceneTest, TheZoomSliderShowsTheScopeOverTheLevelsTexts) {
+  StageGame game(0);
+  testing_support::ClickOn(game.test, "PlayButton");
+  auto& slider = *ObjectNamed(game.test.engine(), "mySlider").GetComponent<platform::Slider>();
+  const GameObject& scope = ObjectNamed(game.test.engine(), "Scope");
+  const char* offTheScope[] = {"KillCounter", "PauseBtn", "Statements"};
+  slider.SetValue(2);
+  game.test.Frames(2);
+  EXPECT_TRUE(scope.activeInHierarchy());
+  for (const char* name : offTheScope)
+    EXPECT_FALSE(ObjectNamed(game.test.engine(), name).activeSelf()) << name;
+  slider.SetValue(0);
+  game.test.Frames(2);
+  EXPECT_FALSE(scope.activeInHierarchy());
+  for (const char* name : offTheScope)
+    EXPECT_TRUE(ObjectNamed(game.test.engine(), name).activeSelf()) << name;
 }
 
 // Head shots through the scope, one gangster after another, as a player takes them: aim,
