@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <string.h>
 
+#include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "app/StopSignals.h"
 #include "platform/base/Log.h"
@@ -41,6 +42,7 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   platform::Engine engine(EngineStart::Settings(std::move(scenes), options.seed, options.dataFolder,
                                                 options.streamingAssetsFolder));
   if (!EngineStart::HoldsDataFolder(engine)) return EngineStart::kDataFolderInUse;
+  DefaultFiles::Seed(engine);
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
     engine.input().AddFeeder(

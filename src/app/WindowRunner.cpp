@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "platform/backends/gl/ClearPresenter.h"
 #include "platform/base/Log.h"
@@ -115,6 +116,7 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
       std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
   if (!EngineStart::HoldsDataFolder(*engine)) return EngineStart::kDataFolderInUse;
+  DefaultFiles::Seed(*engine);
   std::unique_ptr<platform::Window> window = OpenWindow(options);
   if (!window) return kNoWindow;
   platform::Log::Write(fmt::format("Window {}x{}, GL {}", window->drawableSize().width,

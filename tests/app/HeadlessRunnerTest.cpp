@@ -19,6 +19,7 @@ using app::HeadlessRunner;
 std::vector<std::string> RunDemo(std::uint32_t seed) {
   HeadlessOptions options;
   options.seed = seed;
+  options.scene = "DemoRange";
   options.dataFolder = testing_support::MakeTempFolder();
   platform::LogCapture log;
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 0);
@@ -43,7 +44,7 @@ TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {
 
   options.scene = "Nowhere";
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
-  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: DemoRange"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: Consent, MainMenu,"));
   std::filesystem::remove_all(*options.dataFolder);
 }
 

@@ -19,6 +19,7 @@ TEST(ScreenshotTest, WritesAPngOfTheWindowSizeThatIsNotOneColour) {
   const std::filesystem::path folder = testing_support::MakeTempFolder();
   app::WindowOptions options;
   options.frames = 20;
+  options.scene = "DemoRange";
   options.width = 320;
   options.height = 200;
   options.dataFolder = folder / "data";
