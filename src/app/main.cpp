@@ -191,7 +191,8 @@ int main(int argc, char** argv) {
                  "Headless: simulated seconds per frame (1/60)")
       ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
-                 "Headless: input script to play (see the README's \"Input scripts\")");
+                 "Input script to play, on the real clock in a window (see the README's "
+                 "\"Input scripts\")");
   std::string contentFile;
   auto* checkContent =
       cli.add_option("--check-content", contentFile,
@@ -213,15 +214,14 @@ int main(int argc, char** argv) {
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
-  if (whyHeadless.empty() && (options.seconds || options.inputScript)) {
-    whyHeadless = "--seconds and --input run on the simulated clock";
-  }
+  if (whyHeadless.empty() && options.seconds) whyHeadless = "--seconds runs on the simulated clock";
   if (whyHeadless.empty()) {
     window.frames = options.frames;
     window.seed = options.seed;
     window.dataFolder = options.dataFolder;
     window.streamingAssetsFolder = options.streamingAssetsFolder;
     window.scene = options.scene;
+    window.inputScript = options.inputScript;
     window.vsync = vsync == "on";
     window.contextKind =
         gles ? platform::Window::ContextKind::Gles30 : platform::Window::ContextKind::DesktopCore33;

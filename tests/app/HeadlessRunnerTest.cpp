@@ -70,6 +70,15 @@ TEST_F(ScriptedRunTest, AScriptThatQuitsAtOneSecondEndsTheRunThere) {
   EXPECT_TRUE(log.Contains("Headless run ended after 60 frames, 1.00 s"));
 }
 
+// Nothing is drawn headless: the run says so once and plays the rest of the script.
+TEST_F(ScriptedRunTest, ScreenshotsAreSkippedHeadlessWithOneLogLine) {
+  EXPECT_EQ(Run("0.1 screenshot a.png\n0.2 screenshot b.png\n0.5 quit\n"), 0);
+  EXPECT_EQ(log.Count("skipped"), 1);
+  EXPECT_TRUE(log.Contains("this run draws nothing"));
+  EXPECT_TRUE(log.Contains("Headless run ended after 30 frames"));
+  EXPECT_FALSE(std::filesystem::exists("a.png"));
+}
+
 TEST_F(ScriptedRunTest, AScriptThatDoesNotParseStopsTheRunWithItsFaults) {
   EXPECT_EQ(Run("0.5 press Fire1\n1.0 fly\n2 axis Horizontal 9\n"), 2);
   EXPECT_TRUE(log.Contains("refused"));
