@@ -10,7 +10,6 @@
 #include "platform/base/LayerMask.h"
 #include "platform/base/Log.h"
 #include "platform/device/SettingsStore.h"
-#include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "scenes/EmbeddedLevels.h"
@@ -21,7 +20,9 @@
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
-#include "scenes/ScopeOverlay.h"
+#include "scenes/CityPart.h"
+#include "scenes/GunModels.h"
+#include "scenes/ScopeMask.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/NamedControlsInput.h"
 
@@ -58,18 +59,14 @@ void ChooseLook(platform::Scene& scene, const LevelRecord* level) {
   }
 }
 
-void BuildSun(platform::Scene& scene) {
-  GameObject& sun = scene.CreateObject("Sun");
-  sun.transform().SetRotation(platform::Quaternion::Euler(50, -30, 0));
-  sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
-}
-
-// What must not run while the game is stopped hangs under the controls that the pause and
-// the result panels switch off: the slow-motion recovery and the player's hold on the rifle.
+// The slow-motion recovery rides on the rifle: the two per-frame steps on time run and stop
+// together (the intro switches the view and its rifle off; alone, the recovery would hold
+// time at its ceiling). Both leave a stopped game stopped. The player's hold on the rifle
+// hangs under the controls that the pause and the result panels switch off.
 void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
                        const LevelLoopPart& loop) {
   rig.cam.actionCamera->HaveAnotherTimeSytem = true;
-  rig.rifle.timeManager->gameObject().transform().SetParent(&loop.controls->transform(), false);
+  rig.rifle.timeManager->gameObject().transform().SetParent(&rig.rifle.rifle->transform(), false);
   GameObject& hands = scene.CreateObject("RifleControls", &loop.controls->transform());
   auto& holder = hands.AddComponent<weapon::GunHanddle>();
   holder.FPScamera = rig.rifle.view;
@@ -78,23 +75,46 @@ void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
   hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
 }
 
-// The dialogs' rifle models ride on the rifle, drawn by the rifle camera only.
-void HoldGunModels(const PlayerRigPart& rig, const LevelLoopPart& loop) {
-  for (const auto* list : {&loop.dialogs->GunsModel, &loop.dialogs->DummyGuns}) {
-    for (const platform::Ref<GameObject>& model : *list) {
-      if (!model) continue;
-      model->transform().SetParent(&rig.rifle.rifle->transform(), false);
-      model->SetLayer(PlayerRigPart::kRifleLayer);
-    }
+void OnRifleLayer(GameObject& object) {
+  object.SetLayer(PlayerRigPart::kRifleLayer);
+  for (std::size_t c = 0; c < object.transform().childCount(); ++c) {
+    OnRifleLayer(object.transform().GetChild(c)->gameObject());
   }
 }
 
-// The scope picture, the aim mark and the body-part label over the whole screen.
+// The dialogs' rifle models ride on the rifle, drawn by the rifle camera only; the chosen
+// one stands in for the rig's plain barrel.
+void HoldGunModels(platform::Scene& scene, const PlayerRigPart& rig, const LevelLoopPart& loop) {
+  platform::Transform& rifle = rig.rifle.rifle->transform();
+  if (platform::Transform* barrel = rifle.Find("Barrel")) barrel->gameObject().SetActive(false);
+  const auto& models = loop.dialogs->GunsModel;
+  for (std::size_t g = 0; g < models.size(); ++g) {
+    GameObject* model = models[g].Get();
+    if (!model) continue;
+    GunModels::Build(scene, static_cast<int>(g), *model);
+    model->transform().SetParent(&rifle, false);
+    // The models point down +x; the rifle down +z.
+    model->transform().SetLocalEulerAngles({0, -90, 0});
+    model->transform().SetLocalPosition({0, 0, 0.2f});
+    OnRifleLayer(*model);
+  }
+  for (const platform::Ref<GameObject>& dummy : loop.dialogs->DummyGuns) {
+    if (dummy) dummy->transform().SetParent(&rifle, false);
+  }
+}
+
+// The scope over the whole screen with the level's texts and buttons off it, the aim mark
+// and the body-part label in the middle.
 void DressSights(const PlayerRigPart& rig, const LevelLoopPart& loop) {
   GameObject& scope = rig.rifle.scope->gameObject();
   scope.transform().SetParent(&loop.canvas->transform(), false);
-  MenuWidgets::Fit(scope, {280, 0, 720, 720});
-  rig.rifle.scope->sprite = ScopeOverlay::MakeSprite(512);
+  ScopeMask& mask = ScopeMask::Attach(*rig.rifle.scope);
+  for (GameObject* covered : {loop.pauseBtn, loop.managerPauseBtn}) {
+    mask.hiddenWhileZoomed.emplace_back(*covered);
+  }
+  if (platform::Transform* statements = loop.canvas->transform().Find("Statements")) {
+    mask.hiddenWhileZoomed.emplace_back(statements->gameObject());
+  }
   GameObject& mark = rig.rifle.aimMark->gameObject();
   mark.transform().SetParent(&loop.canvas->transform(), false);
   MenuWidgets::Fit(mark, {636, 356, 8, 8});
@@ -116,13 +136,13 @@ platform::Text& TimeLabel(platform::Scene& scene, const LevelLoopPart& loop) {
 }  // namespace
 
 void GameplayScene::Build(platform::Scene& scene) {
+  BuildCityPart(scene);
   BuildLevels(scene, Levels(), {&CityLayout::Place, &CityLayout::Route, &CityLayout::Zone});
 }
 
 void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelRecord>& levels,
                                 const LevelBuilder::Layout& layout) {
   ChooseLook(scene, Current(levels));
-  BuildSun(scene);
 
   const PlayerRigPart rig = BuildPlayerRigPart(scene);
   std::vector<LevelPlace> places;
@@ -133,7 +153,7 @@ void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelR
   }
   const LevelLoopPart loop = BuildLevelLoopPart(scene, places, kGunModels, rig.rifle.player);
   HangUnderControls(scene, rig, loop);
-  HoldGunModels(rig, loop);
+  HoldGunModels(scene, rig, loop);
   DressGameplayInterface(scene, loop, statements);
   DressSights(rig, loop);
 

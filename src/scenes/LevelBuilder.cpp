@@ -152,6 +152,10 @@ TargetFigurePart LevelBuilder::Figure(Level& level, FigureKind kind, const std::
   FigureLook::Of(kind, variant).Dress(part);
   platform::Transform& root = part.figure.root->transform();
   root.SetRotation(Facing(place->position, level.nest));
+  // Under the group the scene's root is no longer the figure: the receivers are told.
+  for (bulletcam::AS_BulletHiter* receiver : {part.figure.headReceiver, part.figure.bodyReceiver}) {
+    if (receiver) receiver->RootObject = *part.figure.root;
+  }
   root.SetParent(&level.group.transform(), true);
   if (kind != FigureKind::Civilian) {
     PayOnHit(part.figure.headReceiver, &play::Ui_Dialogs::HeadShotScore);
@@ -253,6 +257,7 @@ void LevelBuilder::AddVehicles(Level& level) {
     if (road.SqrMagnitude() > 0) {
       part.root->transform().SetRotation(platform::Quaternion::LookRotation(road));
     }
+    if (part.receiver) part.receiver->RootObject = *part.root;
     part.root->transform().SetParent(&level.group.transform(), true);
     GameObject& goal = scene_.CreateObject("DriveGoal." + name, &level.group.transform());
     goal.transform().SetPosition(route->points.back());
@@ -271,6 +276,7 @@ void LevelBuilder::AddAnimals(Level& level) {
     const std::optional<CityZone> zone = zoneOf(dog);
     if (!zone) continue;
     const DogPart part = BuildDogPart(scene_, level.Name("dog" + std::to_string(n++)), zone->centre);
+    if (part.receiver) part.receiver->RootObject = *part.root;
     part.root->transform().SetParent(&level.group.transform(), true);
   }
   n = 0;
@@ -315,7 +321,10 @@ void LevelBuilder::AddIntro(Level& level) {
   if (platform::Transform* spawn = loop_.setup->playerposition[level.index].Get()) {
     part.camera->transform().SetRotation(spawn->rotation());
   }
-  if (introView_) AddLevelIntroEdit(level.intro, part, *introView_, intro.delay);
+  if (!introView_) return;
+  levels::LevelIntroEdit& plain = AddLevelIntroEdit(level.intro, part, *introView_, intro.delay);
+  // The view keeps its mask through the intro: it never draws the held rifle.
+  plain.Before = plain.After = introView_->cullingMask();
 }
 
 void LevelBuilder::AddTimeLimit(Level& level) {
