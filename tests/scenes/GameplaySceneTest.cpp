@@ -15,6 +15,7 @@
 #include "platform/scene/Scene.h"
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
+#include "scenes/BuildList.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LevelRecord.h"
 #include "support/SceneLookup.h"
@@ -29,16 +30,18 @@ using platform::Vector3;
 using scenes::LevelRecord;
 
 // A flat world where every name has a place: the nest at the origin looking down +z, named
-// spots 40 m out and apart sideways, routes running off to +x.
+// spots 40 m out and apart sideways, far spots at the start of the one route, which runs
+// off to +x into its fail zone.
 scenes::LevelBuilder::Layout FlatLayout() {
   scenes::LevelBuilder::Layout layout;
   layout.place = [](std::string_view name) -> std::optional<scenes::CityPlace> {
     if (name.find(".nest.") != std::string_view::npos) return scenes::CityPlace{{0, 0, 0}, 0};
+    if (name.find(".far.") != std::string_view::npos) return scenes::CityPlace{{-10, 0, 40}, 90};
     const float side = static_cast<float>(std::hash<std::string_view>{}(name) % 21) - 10.0f;
     return scenes::CityPlace{{side * 3.0f, 0, 40.0f}, 180};
   };
   layout.route = [](std::string_view) -> std::optional<scenes::CityRoute> {
-    return scenes::CityRoute{{{0, 0, 40}, {12, 0, 40}}, {12, 1, 40}, {4, 3, 4}};
+    return scenes::CityRoute{{{-10, 0, 40}, {12, 0, 40}}, {12, 1, 40}, {4, 3, 4}};
   };
   layout.zone = [](std::string_view) -> std::optional<scenes::CityZone> {
     return scenes::CityZone{{-20, 0, 50}, {5, 0, 5}};
@@ -56,10 +59,14 @@ LevelRecord Level(std::string statement) {
   return level;
 }
 
-// A level played on the flat layout, on ground the figures stand and run on.
-struct FlatGame {
-  explicit FlatGame(LevelRecord level) : test(Scenes(std::move(level))) {
-    core::GlobalScripts::CurrLevelIndex = 0;
+// A level of the game's own build list and content, or one record on the flat layout with
+// ground the figures stand and run on.
+struct Game {
+  explicit Game(int level) : test(scenes::BuildList::Make()) { Open(level); }
+  explicit Game(LevelRecord level) : test(Scenes(std::move(level))) { Open(0); }
+
+  void Open(int level) {
+    core::GlobalScripts::CurrLevelIndex = level;
     EXPECT_TRUE(test->LoadSceneNow(2));
     test.Frames(2);
   }
@@ -78,7 +85,10 @@ struct FlatGame {
   }
 
   void Play() {
-    test.Frames(90);  // the intro
+    // The intro, however long content makes it.
+    for (int wait = 0; wait < 20 && !Object("PlayButton").activeInHierarchy(); ++wait) {
+      test.Frames(30);
+    }
     ASSERT_TRUE(Object("PlayButton").activeInHierarchy());
     testing_support::ClickOn(test, "PlayButton");
     test.Frames(10);
@@ -101,11 +111,46 @@ struct FlatGame {
   testing_support::TestEngine test;
 };
 
+// Lines the scene writes when content and city disagree, or when something breaks.
+bool IsErrorLine(const std::string& line) {
+  for (const char* word : {"error", "Error", "not in the city", "left out", "no slot", "cannot"})
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
+class GameplayDistrictTest : public testing::TestWithParam<int> {};
+
+TEST_P(GameplayDistrictTest, TheLevelBuildsOnTheCityAndRunsTenSecondsWithoutAnErrorLine) {
+  platform::LogCapture log;
+  Game game(GetParam());
+  game.test.Frames(600);
+  std::vector<std::string> errors;
+  for (const std::string& line : log.Lines())
+    if (IsErrorLine(line)) errors.push_back(line);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  EXPECT_TRUE(game.Object("PlayButton").activeInHierarchy()) << "the intro ends";
+}
+
+// The first level of each district.
+INSTANTIATE_TEST_SUITE_P(FirstOfEachDistrict, GameplayDistrictTest,
+                         testing::Values(0, 10, 20, 30));
+
+TEST(GameplaySceneTest, LevelOnesGangsterFallsToAHeadShotFromTheNestAndTheLevelIsWon) {
+  Game game(0);
+  game.Play();
+  const int cash = game.test->settings().GetInt(core::ProgressKeys::Head);
+  game.ShootAt("g1.0", "Head");
+  EXPECT_EQ(game.test->settings().GetInt(core::ProgressKeys::Head),
+            cash + play::Ui_Dialogs::kHeadShotCash);
+  EXPECT_TRUE(game.Object("successPanel").activeSelf());
+  EXPECT_EQ(core::GlobalScripts::CurrLevelIndex, 1) << "on to the next level";
+}
+
 TEST(GameplaySceneTest, AHeadShotOnTheOnlyGangsterPaysAndEndsTheLevelInSuccess) {
   LevelRecord level = Level("Take him out.");
   level.enemies.push_back({"g1", scenes::LevelEnemyKind::Gangster, "downtown.roof.2", {}});
   level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"g1"}, ""});
-  FlatGame game(level);
+  Game game(level);
   EXPECT_EQ(game.Text("Statement0"), "Take him out.");
   game.Play();
   ASSERT_TRUE(game.Object("g1.0").activeInHierarchy()) << "enemies wake when play starts";
@@ -122,7 +167,7 @@ TEST(GameplaySceneTest, ShootingACivilianFailsTheLevel) {
   level.enemies.push_back({"g1", scenes::LevelEnemyKind::Gangster, "downtown.roof.2", {}});
   level.civilians.push_back({"c1", "downtown.street.1", {}});
   level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"g1"}, ""});
-  FlatGame game(level);
+  Game game(level);
   game.Play();
   game.ShootAt("c1.0", "Body");
   EXPECT_TRUE(game.Object("failedPanel").activeSelf());
@@ -131,9 +176,9 @@ TEST(GameplaySceneTest, ShootingACivilianFailsTheLevel) {
 
 TEST(GameplaySceneTest, ARunnerThatGetsThroughItsFailZoneFailsTheLevel) {
   LevelRecord level = Level("Stop him.");
-  level.runners.push_back({"r1", "downtown.street.3", "downtown.route.1"});
+  level.runners.push_back({"r1", "downtown.far.1", "downtown.route.1"});
   level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"r1"}, ""});
-  FlatGame game(level);
+  Game game(level);
   game.Play();
   game.test.Frames(20 * 60);
   EXPECT_TRUE(game.Object("failedPanel").activeSelf());
@@ -142,7 +187,7 @@ TEST(GameplaySceneTest, ARunnerThatGetsThroughItsFailZoneFailsTheLevel) {
 
 TEST(GameplaySceneTest, TheChosenRiflesModelIsTheOneShown) {
   armoury::Guns_Selection::g_no = 3;
-  FlatGame game(Level("Any."));
+  Game game(Level("Any."));
   for (int g = 0; g < scenes::GameplayScene::kGunModels; ++g) {
     EXPECT_EQ(game.Object("Gun" + std::to_string(g)).activeSelf(), g == 3) << g;
   }
