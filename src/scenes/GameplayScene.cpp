@@ -21,8 +21,11 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
 #include "scenes/CityPart.h"
+#include "scenes/ControlsBehindPanels.h"
 #include "scenes/GunModels.h"
 #include "scenes/ScopeMask.h"
+#include "scenes/ScriptedLook.h"
+#include "scenes/ZoomOnSlider.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/NamedControlsInput.h"
 
@@ -59,6 +62,23 @@ void ChooseLook(platform::Scene& scene, const LevelRecord* level) {
   }
 }
 
+// The rifle zooms through the slider the player sees, with the rig's own steps.
+void WireZoom(GameObject& hands, weapon::Gun& gun, platform::Slider& rigSlider,
+              platform::Slider& shown) {
+  shown.SetWholeNumbers(true);
+  shown.SetMaxValue(rigSlider.maxValue());
+  shown.SetValue(0);
+  gun.mainSlider = &shown;
+  shown.onValueChanged.AddListener([rifle = platform::Ref<weapon::Gun>(&gun)](float) {
+    if (rifle) rifle->sliderValue();
+  });
+  rigSlider.gameObject().SetActive(false);
+  auto& follow = hands.AddComponent<ZoomOnSlider>();
+  follow.gun = &gun;
+  follow.slider = &shown;
+  hands.GetComponent<weapon::GunHanddle>()->mainSlider = &shown;
+}
+
 // The slow-motion recovery rides on the rifle: the two per-frame steps on time run and stop
 // together (the intro switches the view and its rifle off; alone, the recovery would hold
 // time at its ceiling). Both leave a stopped game stopped. The player's hold on the rifle
@@ -71,8 +91,14 @@ void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
   auto& holder = hands.AddComponent<weapon::GunHanddle>();
   holder.FPScamera = rig.rifle.view;
   holder.Guns.emplace_back(rig.rifle.gun);
-  holder.mainSlider = rig.rifle.slider;
   hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
+  hands.AddComponent<ScriptedLook>().look = rig.rifle.look;
+  WireZoom(hands, *rig.rifle.gun, *rig.rifle.slider, *loop.slider);
+  auto& behind = scene.CreateObject("ControlsBehindPanels").AddComponent<ControlsBehindPanels>();
+  behind.controls = *loop.controls;
+  for (GameObject* panel : {loop.successPanel, loop.failedPanel, loop.ratePanel}) {
+    behind.panels.emplace_back(*panel);
+  }
 }
 
 void OnRifleLayer(GameObject& object) {
@@ -115,11 +141,15 @@ void DressSights(const PlayerRigPart& rig, const LevelLoopPart& loop) {
   if (platform::Transform* statements = loop.canvas->transform().Find("Statements")) {
     mask.hiddenWhileZoomed.emplace_back(statements->gameObject());
   }
+  // The mark, the labels go with the controls, off behind the panels.
+  if (platform::Text* zoom = loop.dialogs->ZoomText.Get()) {
+    zoom->transform().SetParent(&loop.controls->transform(), false);
+  }
   GameObject& mark = rig.rifle.aimMark->gameObject();
-  mark.transform().SetParent(&loop.canvas->transform(), false);
+  mark.transform().SetParent(&loop.controls->transform(), false);
   MenuWidgets::Fit(mark, {636, 356, 8, 8});
   GameObject& label = rig.cam.bodyLabel->gameObject();
-  label.transform().SetParent(&loop.canvas->transform(), false);
+  label.transform().SetParent(&loop.controls->transform(), false);
   MenuWidgets::Fit(label, {490, 300, 300, 32});
   rig.cam.bodyLabel->fontSize = 22;
   rig.cam.bodyLabel->alignment = platform::TextAnchor::MiddleCenter;
@@ -150,6 +180,13 @@ void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelR
   for (const LevelRecord& level : levels) {
     places.push_back(LevelBuilder::PlaceOf(level, layout));
     statements.push_back(level.statement);
+  }
+  // The player waits at the current level's nest from the start, not only once play begins.
+  const int current = core::GlobalScripts::CurrLevelIndex;
+  if (current >= 0 && current < static_cast<int>(places.size())) {
+    const LevelPlace& start = places[static_cast<std::size_t>(current)];
+    rig.rifle.player->transform().SetPosition(start.spawnPosition);
+    rig.rifle.player->transform().SetEulerAngles(start.spawnEulerAngles);
   }
   const LevelLoopPart loop = BuildLevelLoopPart(scene, places, kGunModels, rig.rifle.player);
   HangUnderControls(scene, rig, loop);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,6 @@
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 #include "targets/DamageManagerCivilian.h"
-#include "weapon/FirstPersonLook.h"
 
 namespace {
 
@@ -94,11 +94,11 @@ struct Game {
     test.Frames(10);
   }
 
-  // Aims the look at a part of a figure and pulls the trigger once.
+  // Aims the look at a part of a figure, as an input script does, and pulls the trigger once.
   void ShootAt(std::string_view figure, std::string_view part) {
-    const Vector3 aim = Object(figure).transform().Find(std::string(part))->position();
-    Object("View").GetComponent<weapon::FirstPersonLook>()->AimAt(aim);
+    test->input().SetLookTarget(Object(figure).transform().Find(std::string(part))->position());
     test.Frames(2);
+    test->input().SetLookTarget(std::nullopt);
     test->input().SetButton("Fire1", true);
     test.Frames(2);
     test->input().SetButton("Fire1", false);
@@ -154,12 +154,24 @@ TEST(GameplaySceneTest, AHeadShotOnTheOnlyGangsterPaysAndEndsTheLevelInSuccess) 
   EXPECT_EQ(game.Text("Statement0"), "Take him out.");
   game.Play();
   ASSERT_TRUE(game.Object("g1.0").activeInHierarchy()) << "enemies wake when play starts";
+  EXPECT_FALSE(game.Object("PlayButton").activeSelf());
+
+  // The zoom button looks through the scope, with the pause button off it, and back.
+  for (bool zoomed : {true, false}) {
+    game.test->input().SetButton("Fire2", true);
+    game.test.Frames(2);
+    game.test->input().SetButton("Fire2", false);
+    game.test.Frames(2);
+    EXPECT_EQ(game.Object("Scope").activeSelf(), zoomed);
+    EXPECT_EQ(game.Object("PauseBtn").activeSelf(), !zoomed);
+  }
   const int cash = game.test->settings().GetInt(core::ProgressKeys::Head);
   game.ShootAt("g1.0", "Head");
   EXPECT_EQ(game.test->settings().GetInt(core::ProgressKeys::Head),
             cash + play::Ui_Dialogs::kHeadShotCash);
   EXPECT_TRUE(game.Object("successPanel").activeSelf());
   EXPECT_FALSE(game.Object("failedPanel").activeSelf());
+  EXPECT_FALSE(game.Object("GameControls").activeSelf()) << "no rifle behind the panel";
 }
 
 TEST(GameplaySceneTest, ShootingACivilianFailsTheLevel) {
