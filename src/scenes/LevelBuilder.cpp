@@ -18,6 +18,7 @@
 #include "play/Ui_Dialogs.h"
 #include "scenes/CarPart.h"
 #include "scenes/DogPart.h"
+#include "scenes/EscapeZone.h"
 #include "scenes/FigureLook.h"
 #include "scenes/LevelIntroPart.h"
 #include "scenes/PlayerRigPart.h"
@@ -221,17 +222,10 @@ void LevelBuilder::AddRunners(Level& level) {
     box.SetSize(route->failZoneSize);
     box.SetIsTrigger(true);
 
-    // The goal lies past the zone, so that a runner that gets there leaves it.
-    const Vector3 end = route->points.back();
-    const Vector3 start = route->points.size() > 1 ? route->points[route->points.size() - 2]
-                                                   : root.transform().position();
-    Vector3 onward = end - start;
-    onward.y = 0;
-    onward = onward.SqrMagnitude() > 0 ? onward.Normalized() : Vector3{0, 0, 1};
-    const float reach = 0.5f * std::max(route->failZoneSize.x, route->failZoneSize.z);
+    zone.AddComponent<EscapeZone>();
     GameObject& goal = scene_.CreateObject("RunGoal." + level.Name(runner.id),
                                            &level.group.transform());
-    goal.transform().SetPosition(end + onward * (reach + kRunPastZone));
+    goal.transform().SetPosition(route->points.back());
     // Both wake with the group when play starts: the run begins then.
     if (auto* agent = root.GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
     if (auto* walk = root.GetComponent<targets::Nav_Move>()) {

@@ -113,27 +113,28 @@ struct Game {
 
 // Lines the scene writes when content and city disagree, or when something breaks.
 bool IsErrorLine(const std::string& line) {
-  for (const char* word : {"error", "Error", "not in the city", "left out", "no slot", "cannot"})
+  for (const char* word : {"error", "Error", "not in the city", "left out", "no slot", "cannot",
+                           "off the navigation mesh"})
     if (line.find(word) != std::string::npos) return true;
   return false;
 }
 
 class GameplayDistrictTest : public testing::TestWithParam<int> {};
 
-TEST_P(GameplayDistrictTest, TheLevelBuildsOnTheCityAndRunsTenSecondsWithoutAnErrorLine) {
+TEST_P(GameplayDistrictTest, TheLevelBuildsOnTheCityAndPlaysTenSecondsWithoutAnErrorLine) {
   platform::LogCapture log;
   Game game(GetParam());
+  game.Play();
   game.test.Frames(600);
   std::vector<std::string> errors;
   for (const std::string& line : log.Lines())
     if (IsErrorLine(line)) errors.push_back(line);
   EXPECT_TRUE(errors.empty()) << errors.front();
-  EXPECT_TRUE(game.Object("PlayButton").activeInHierarchy()) << "the intro ends";
 }
 
-// The first level of each district.
-INSTANTIATE_TEST_SUITE_P(FirstOfEachDistrict, GameplayDistrictTest,
-                         testing::Values(0, 10, 20, 30));
+// The first level, and one of each district with its intro sequence, runners, cars, animals.
+INSTANTIATE_TEST_SUITE_P(EachDistrict, GameplayDistrictTest,
+                         testing::Values(0, 4, 15, 25, 39));
 
 TEST(GameplaySceneTest, LevelOnesGangsterFallsToAHeadShotFromTheNestAndTheLevelIsWon) {
   Game game(0);
