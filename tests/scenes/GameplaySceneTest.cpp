@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +19,7 @@
 #include "play/Ui_Dialogs.h"
 #include "play/Ui_Manager.h"
 #include "scenes/BuildList.h"
+#include "scenes/EmbeddedLevels.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LevelRecord.h"
 #include "support/SceneLookup.h"
@@ -110,6 +113,15 @@ struct Game {
 
   testing_support::TestEngine test;
 };
+
+// The game reads the levels built into it: they must be the file's, byte for byte, with
+// nothing cut off at a NUL or the end.
+TEST(GameplaySceneTest, TheBuiltInLevelsAreTheContentFile) {
+  std::ifstream file(SNIPER_SOURCE_DIR "/../content/levels.json", std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(scenes::EmbeddedLevels::Text(), text);
+}
 
 // Lines the scene writes when content and city disagree, or when something breaks.
 bool IsErrorLine(const std::string& line) {
