@@ -12,12 +12,10 @@
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
 #include "game_support/UiClicks.h"
-#include "levels/Game_OBjectives_Handler.h"
 #include "platform/base/LogCapture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
 #include "play/Ui_Dialogs.h"
-#include "play/Ui_Manager.h"
 #include "scenes/BuildList.h"
 #include "scenes/EmbeddedLevels.h"
 #include "scenes/GameplayScene.h"
@@ -97,9 +95,12 @@ struct Game {
     test.Frames(10);
   }
 
-  // Aims the look at a part of a figure, as an input script does, and pulls the trigger once.
+  // Aims the look at a part of a figure (or at the object itself), as an input script does,
+  // and pulls the trigger once.
   void ShootAt(std::string_view figure, std::string_view part) {
-    test->input().SetLookTarget(Object(figure).transform().Find(std::string(part))->position());
+    const platform::Transform& target = Object(figure).transform();
+    const platform::Transform* aim = part.empty() ? &target : target.Find(std::string(part));
+    test->input().SetLookTarget(aim->position());
     test.Frames(2);
     test->input().SetLookTarget(std::nullopt);
     test->input().SetButton("Fire1", true);
@@ -208,6 +209,36 @@ TEST(GameplaySceneTest, ARunnerThatGetsThroughItsFailZoneFailsTheLevel) {
   game.test.Frames(20 * 60);
   EXPECT_TRUE(game.Object("failedPanel").activeSelf());
   EXPECT_EQ(game.Text("failedText"), "Target Got away\u2026");
+}
+
+TEST(GameplaySceneTest, ASecureObjectiveEndsWhenItsBeaconIsShotAfterTheKill) {
+  LevelRecord level = Level("Clear the roof, then signal the team.");
+  level.enemies.push_back({"g1", scenes::LevelEnemyKind::Gangster, "downtown.roof.2", {}});
+  level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"g1"}, ""});
+  level.objectives.push_back({scenes::LevelObjectiveKind::Secure, {}, "downtown.roof.5"});
+  Game game(level);
+  game.Play();
+  EXPECT_FALSE(game.Object("beacon0.0").activeInHierarchy()) << "not before its objective";
+  game.ShootAt("g1.0", "Head");
+  EXPECT_FALSE(game.Object("successPanel").activeSelf()) << "one objective is left";
+  ASSERT_TRUE(game.Object("beacon0.0").activeInHierarchy());
+  game.ShootAt("beacon0.0", "");
+  game.test.Frames(10 * 60);  // the success waits on the hand-over's delays
+  EXPECT_TRUE(game.Object("successPanel").activeSelf() || game.Object("RateUsPanel").activeSelf());
+}
+
+TEST(GameplaySceneTest, ATimeLimitShowsWhatIsLeftAndEndsTheLevelWhenItRunsOut) {
+  LevelRecord level = Level("Quick.");
+  level.timeLimit = 20.0f;
+  level.enemies.push_back({"g1", scenes::LevelEnemyKind::Gangster, "downtown.roof.2", {}});
+  level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"g1"}, ""});
+  Game game(level);
+  game.Play();
+  game.test.Frames(5 * 60);
+  EXPECT_EQ(game.Text("TimeLeft"), "0:15");
+  EXPECT_FALSE(game.Object("failedPanel").activeSelf());
+  game.test.Frames(16 * 60);
+  EXPECT_TRUE(game.Object("failedPanel").activeSelf());
 }
 
 TEST(GameplaySceneTest, TheChosenRiflesModelIsTheOneShown) {
