@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "levels/Game_OBjectives_Handler.h"
+#include "platform/base/LayerMask.h"
 #include "platform/base/Log.h"
 #include "platform/base/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
@@ -53,6 +54,18 @@ platform::Quaternion Facing(Vector3 from, Vector3 towards) {
   away.y = 0;
   if (away.SqrMagnitude() == 0.0f) return platform::Quaternion::Identity();
   return platform::Quaternion::LookRotation(away);
+}
+
+// A figure that walks: its controller's capsule, wider than the body and over the head,
+// would stop every bullet before the parts that take them. Rays pass it by.
+void AddLegs(GameObject& root) {
+  if (!root.GetComponent<platform::CharacterController>()) {
+    auto& controller = root.AddComponent<platform::CharacterController>();
+    controller.SetHeight(TargetFigurePart::kControllerHeight);
+    controller.SetRadius(TargetFigurePart::kControllerRadius);
+    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+  }
+  root.SetLayer(platform::LayerMask::kIgnoreRaycastLayer);
 }
 
 // The money of a shot, from the dialogs live when it lands.
@@ -172,6 +185,7 @@ void LevelBuilder::AddEnemies(Level& level) {
     const TargetFigurePart part = Figure(
         level, wanders ? FigureKind::Wanderer : FigureKind::Enemy, enemy.id, enemy.place, 0);
     if (!part.figure.root || !wanders) continue;
+    AddLegs(*part.figure.root);
     if (auto* walker = part.figure.root->GetComponent<targets::Enemy>()) {
       walker->spots = Spots(level, enemy.spots);
     }
@@ -187,10 +201,7 @@ void LevelBuilder::AddCivilians(Level& level) {
     if (!part.figure.root || civilian.spots.empty()) continue;
     // A walking civilian: the wanderer's legs without its tag or its clips.
     GameObject& root = *part.figure.root;
-    auto& controller = root.AddComponent<platform::CharacterController>();
-    controller.SetHeight(TargetFigurePart::kControllerHeight);
-    controller.SetRadius(TargetFigurePart::kControllerRadius);
-    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+    AddLegs(root);
     auto& walker = root.AddComponent<targets::Enemy>();
     walker.Speed = 1.4f;
     walker.spots = Spots(level, civilian.spots);
@@ -208,11 +219,8 @@ void LevelBuilder::AddRunners(Level& level) {
     const TargetFigurePart part = Figure(level, FigureKind::Runner, runner.id, runner.place, 0);
     if (!part.figure.root) continue;
     GameObject& root = *part.figure.root;
-    // The collider the fail zone's leave is reported to.
-    auto& controller = root.AddComponent<platform::CharacterController>();
-    controller.SetHeight(TargetFigurePart::kControllerHeight);
-    controller.SetRadius(TargetFigurePart::kControllerRadius);
-    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+    // The collider the fail zone's entry is reported to.
+    AddLegs(root);
     root.AddComponent<targets::Charactor_Run_AI>();
 
     GameObject& zone = scene_.CreateObject("Fail." + level.Name(runner.id), &level.group.transform());

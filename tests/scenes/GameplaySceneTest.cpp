@@ -188,6 +188,19 @@ TEST(GameplaySceneTest, AHeadShotOnTheOnlyGangsterPaysAndEndsTheLevelInSuccess) 
   EXPECT_FALSE(game.Object("GameControls").activeSelf()) << "no rifle behind the panel";
 }
 
+// A walker's controller is wider than its body and reaches over its head: the bullet must
+// pass it by and meet the head.
+TEST(GameplaySceneTest, AWanderersHeadTakesTheShotThroughItsController) {
+  LevelRecord level = Level("He keeps moving.");
+  level.enemies.push_back(
+      {"w1", scenes::LevelEnemyKind::Wanderer, "downtown.roof.2", {"downtown.roof.2"}});
+  level.objectives.push_back({scenes::LevelObjectiveKind::Kill, {"w1"}, ""});
+  Game game(level);
+  game.Play();
+  game.ShootAt("w1.0", "Head");
+  EXPECT_TRUE(game.Object("successPanel").activeSelf());
+}
+
 TEST(GameplaySceneTest, ShootingACivilianFailsTheLevel) {
   LevelRecord level = Level("Spare the others.");
   level.enemies.push_back({"g1", scenes::LevelEnemyKind::Gangster, "downtown.roof.2", {}});
