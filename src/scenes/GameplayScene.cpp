@@ -12,6 +12,7 @@
 #include "platform/device/SettingsStore.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "play/PauseOnFocusLoss.h"
 #include "scenes/EmbeddedLevels.h"
 #include "scenes/EnvironmentPart.h"
 #include "scenes/GameplayInterfacePart.h"
@@ -94,6 +95,8 @@ void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
   hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
   hands.AddComponent<ScriptedLook>().look = rig.rifle.look;
   WireZoom(hands, *rig.rifle.gun, *rig.rifle.slider, *loop.slider);
+  // It must run while the level is paused, so it stays off the controls.
+  loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>().manager = loop.manager;
   auto& behind = scene.CreateObject("ControlsBehindPanels").AddComponent<ControlsBehindPanels>();
   behind.controls = *loop.controls;
   for (GameObject* panel : {loop.successPanel, loop.failedPanel, loop.ratePanel}) {

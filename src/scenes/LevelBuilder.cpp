@@ -22,6 +22,7 @@
 #include "scenes/EscapeZone.h"
 #include "scenes/FigureLook.h"
 #include "scenes/LevelIntroPart.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
 #include "targets/Charactor_Run_AI.h"
 #include "targets/Enemy.h"
@@ -370,7 +371,13 @@ levels::Level LevelBuilder::Objectives(Level& level) {
     });
     const auto type = objective.kind == LevelObjectiveKind::Secure ? levels::ObjectiveTypes::Secure
                                                                    : levels::ObjectiveTypes::Rescue;
-    record.All.push_back({type, {{true, beacon}}});
+    // The tracker shows what belongs to the objective: the beacon and how to use it.
+    platform::Text& hint = MenuWidgets::Label(
+        scene_, level.Name("hint" + std::to_string(beacons - 1)), *loop_.controls,
+        {240, 470, 800, 40}, "Shoot the orange flare to signal the team", false);
+    hint.alignment = platform::TextAnchor::MiddleCenter;
+    hint.fontSize = 24;
+    record.All.push_back({type, {{true, beacon}, {true, hint.gameObject()}}});
   }
   return record;
 }

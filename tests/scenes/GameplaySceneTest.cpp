@@ -170,6 +170,15 @@ TEST(GameplaySceneTest, AHeadShotOnTheOnlyGangsterPaysAndEndsTheLevelInSuccess) 
   ASSERT_TRUE(game.Object("g1.0").activeInHierarchy()) << "enemies wake when play starts";
   EXPECT_FALSE(game.Object("PlayButton").activeSelf());
 
+  // Escape pauses the running level and resumes it from the pause panel.
+  for (bool paused : {true, false}) {
+    game.test->input().SetKey("escape", true);
+    game.test.Frames(1);
+    game.test->input().SetKey("escape", false);
+    game.test.Frames(2);
+    EXPECT_EQ(game.Object("pausedPanel").activeSelf(), paused);
+  }
+
   // The zoom button looks through the scope, with the pause button off it, and back.
   for (bool zoomed : {true, false}) {
     game.test->input().SetButton("Fire2", true);
@@ -235,6 +244,7 @@ TEST(GameplaySceneTest, ASecureObjectiveEndsWhenItsBeaconIsShotAfterTheKill) {
   game.ShootAt("g1.0", "Head");
   EXPECT_FALSE(game.Object("successPanel").activeSelf()) << "one objective is left";
   ASSERT_TRUE(game.Object("beacon0.0").activeInHierarchy());
+  EXPECT_TRUE(game.Object("hint0.0").activeInHierarchy()) << "the player is told what to do";
   game.ShootAt("beacon0.0", "");
   game.test.Frames(10 * 60);  // the success waits on the hand-over's delays
   EXPECT_TRUE(game.Object("successPanel").activeSelf() || game.Object("RateUsPanel").activeSelf());
