@@ -1,6 +1,5 @@
 #include "scenes/LevelBuilder.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -119,7 +118,8 @@ LevelBuilder::LevelBuilder(platform::Scene& scene, const LevelLoopPart& loop, La
       loop_(loop),
       layout_(std::move(layout)),
       timeLabel_(timeLabel),
-      introView_(introView) {}
+      introView_(introView) {
+}
 
 levels::Level LevelBuilder::Build(const LevelRecord& record, int i) {
   const auto at = static_cast<std::size_t>(i);
@@ -143,8 +143,7 @@ levels::Level LevelBuilder::Build(const LevelRecord& record, int i) {
   return Objectives(level);
 }
 
-std::optional<CityPlace> LevelBuilder::PlaceNamed(const Level& level,
-                                                  std::string_view name) const {
+std::optional<CityPlace> LevelBuilder::PlaceNamed(const Level& level, std::string_view name) const {
   std::optional<CityPlace> place = layout_.place ? layout_.place(name) : std::nullopt;
   if (!place) level.Missing("place", name);
   return place;
@@ -183,8 +182,8 @@ TargetFigurePart LevelBuilder::Figure(Level& level, FigureKind kind, const std::
 void LevelBuilder::AddEnemies(Level& level) {
   for (const LevelEnemy& enemy : level.record.enemies) {
     const bool wanders = enemy.kind == LevelEnemyKind::Wanderer;
-    const TargetFigurePart part = Figure(
-        level, wanders ? FigureKind::Wanderer : FigureKind::Enemy, enemy.id, enemy.place, 0);
+    const TargetFigurePart part =
+        Figure(level, wanders ? FigureKind::Wanderer : FigureKind::Enemy, enemy.id, enemy.place, 0);
     if (!part.figure.root || !wanders) continue;
     AddLegs(*part.figure.root);
     if (auto* walker = part.figure.root->GetComponent<targets::Enemy>()) {
@@ -224,7 +223,8 @@ void LevelBuilder::AddRunners(Level& level) {
     AddLegs(root);
     root.AddComponent<targets::Charactor_Run_AI>();
 
-    GameObject& zone = scene_.CreateObject("Fail." + level.Name(runner.id), &level.group.transform());
+    GameObject& zone =
+        scene_.CreateObject("Fail." + level.Name(runner.id), &level.group.transform());
     zone.SetTag("Fail");
     zone.transform().SetPosition(route->failZoneCentre);
     auto& box = zone.AddComponent<platform::BoxCollider>();
@@ -232,8 +232,8 @@ void LevelBuilder::AddRunners(Level& level) {
     box.SetIsTrigger(true);
 
     zone.AddComponent<EscapeZone>();
-    GameObject& goal = scene_.CreateObject("RunGoal." + level.Name(runner.id),
-                                           &level.group.transform());
+    GameObject& goal =
+        scene_.CreateObject("RunGoal." + level.Name(runner.id), &level.group.transform());
     goal.transform().SetPosition(route->points.back());
     // Both wake with the group when play starts: the run begins then.
     if (auto* agent = root.GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
@@ -278,7 +278,8 @@ void LevelBuilder::AddAnimals(Level& level) {
   for (const LevelAnimal& dog : level.record.dogs) {
     const std::optional<CityZone> zone = zoneOf(dog);
     if (!zone) continue;
-    const DogPart part = BuildDogPart(scene_, level.Name("dog" + std::to_string(n++)), zone->centre);
+    const DogPart part =
+        BuildDogPart(scene_, level.Name("dog" + std::to_string(n++)), zone->centre);
     if (part.receiver) part.receiver->RootObject = *part.root;
     part.root->transform().SetParent(&level.group.transform(), true);
   }
@@ -290,8 +291,8 @@ void LevelBuilder::AddAnimals(Level& level) {
     GameObject& animal =
         scene_.CreateObject(level.Name("deer" + std::to_string(n)), &level.group.transform());
     const float side = static_cast<float>(n++ % 3 - 1) * 0.5f;
-    animal.transform().SetPosition(zone->centre + Vector3{side * zone->halfExtents.x,
-                                                          kDeerSize.y / 2, 0});
+    animal.transform().SetPosition(zone->centre +
+                                   Vector3{side * zone->halfExtents.x, kDeerSize.y / 2, 0});
     Draw(animal, kDeerSize, {0.55f, 0.36f, 0.2f});
     animal.AddComponent<platform::BoxCollider>().SetSize(kDeerSize);
     animal.AddComponent<targets::Hit_Normal>();
@@ -357,8 +358,8 @@ levels::Level LevelBuilder::Objectives(Level& level) {
     }
     // A beacon at the place: shooting it signals the team, which meets the objective.
     const std::optional<CityPlace> place = PlaceNamed(level, objective.place);
-    GameObject& beacon =
-        scene_.CreateObject(level.Name("beacon" + std::to_string(beacons++)), &level.group.transform());
+    GameObject& beacon = scene_.CreateObject(level.Name("beacon" + std::to_string(beacons++)),
+                                             &level.group.transform());
     beacon.SetActive(false);
     beacon.transform().SetPosition((place ? place->position : level.nest) +
                                    Vector3{0, kBeaconSize.y / 2, 0});

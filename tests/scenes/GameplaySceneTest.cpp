@@ -109,8 +109,12 @@ struct Game {
     test.Frames(10 * 60);  // the bullet camera, the slow motion and the panel's delay
   }
 
-  GameObject& Object(std::string_view name) { return testing_support::ObjectNamed(test.engine(), name); }
-  const std::string& Text(std::string_view name) { return testing_support::TextOn(test.engine(), name); }
+  GameObject& Object(std::string_view name) {
+    return testing_support::ObjectNamed(test.engine(), name);
+  }
+  const std::string& Text(std::string_view name) {
+    return testing_support::TextOn(test.engine(), name);
+  }
 
   testing_support::TestEngine test;
 };
@@ -146,8 +150,7 @@ TEST_P(GameplayDistrictTest, TheLevelBuildsOnTheCityAndPlaysTenSecondsWithoutAnE
 }
 
 // The first level, and one of each district with its intro sequence, runners, cars, animals.
-INSTANTIATE_TEST_SUITE_P(EachDistrict, GameplayDistrictTest,
-                         testing::Values(0, 4, 15, 25, 39));
+INSTANTIATE_TEST_SUITE_P(EachDistrict, GameplayDistrictTest, testing::Values(0, 4, 15, 25, 39));
 
 TEST(GameplaySceneTest, LevelOnesGangsterFallsToAHeadShotFromTheNestAndTheLevelIsWon) {
   Game game(0);
