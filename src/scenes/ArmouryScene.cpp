@@ -7,8 +7,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 #include "scenes/ArmouryPart.h"
@@ -17,6 +15,7 @@
 #include "scenes/GunCloseUpPart.h"
 #include "scenes/ProceduralTextures.h"
 #include "scenes/UiWidgets.h"
+#include "scenes/Shapes.h"
 
 namespace scenes {
 
@@ -31,26 +30,19 @@ GameObject& Solid(Scene& scene, const char* name, std::shared_ptr<platform::Mesh
                   std::shared_ptr<platform::Material> material, Vector3 at) {
   GameObject& object = scene.CreateObject(name);
   object.transform().SetPosition(at);
-  object.AddComponent<platform::MeshFilter>().sharedMesh = std::move(mesh);
-  object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+  Shapes::Draw(object, std::move(mesh), std::move(material));
   return object;
-}
-
-std::shared_ptr<platform::Material> Coloured(Color color) {
-  auto material = std::make_shared<platform::Material>();
-  material->SetColor(color);
-  return material;
 }
 
 // A concrete booth behind the stand and a plinth under it; the gun turns above the plinth.
 void BuildBooth(Scene& scene) {
-  auto wall = Coloured({0.42f, 0.45f, 0.5f});
+  auto wall = Shapes::Plain({0.42f, 0.45f, 0.5f});
   wall->SetMainTexture(ProceduralTextures::Concrete(11));
   Solid(scene, "Backdrop", platform::MeshFactory::Box({8, 5, 0.1f}), wall, {0, 0.6f, 1.6f});
-  auto floor = Coloured({0.2f, 0.2f, 0.22f});
+  auto floor = Shapes::Plain({0.2f, 0.2f, 0.22f});
   Solid(scene, "Floor", platform::MeshFactory::Box({8, 0.1f, 6}), floor, {0, -0.55f, 0.5f});
   Solid(scene, "Plinth", platform::MeshFactory::Cylinder(0.22f, 0.2f),
-        Coloured({0.12f, 0.12f, 0.13f}), {0, -0.42f, 0.0f});
+        Shapes::Plain({0.12f, 0.12f, 0.13f}), {0, -0.42f, 0.0f});
 }
 
 void Light(Scene& scene, const char* name, platform::LightType type, Vector3 at, Vector3 euler,

@@ -11,6 +11,7 @@
 #include "scenes/CityDistrictBuilder.h"
 #include "scenes/CityLayout.h"
 #include "scenes/ProceduralTextures.h"
+#include "scenes/Shapes.h"
 
 namespace scenes {
 
@@ -273,14 +274,6 @@ void Countryside(Builder& city) {
         city.AddMaterial(Surface("Crown", nullptr, {0.2f, 0.4f, 0.15f}), 1), 26, 0.4f);
 }
 
-std::shared_ptr<platform::Material> Sky() {
-  auto sky = std::make_shared<platform::Material>("Skybox");
-  sky->SetColor("_SkyTint", {0.35f, 0.55f, 0.85f});
-  sky->SetColor("_HorizonColor", {0.8f, 0.85f, 0.9f});
-  sky->SetColor("_GroundColor", {0.4f, 0.38f, 0.33f});
-  return sky;
-}
-
 }  // namespace
 
 CityPart BuildCityPart(platform::Scene& scene) {
@@ -316,7 +309,7 @@ void BuildCityViewScene(platform::Scene& scene, int district, int nest) {
   eye.transform().SetEulerAngles({8, place.yaw, 0});
   auto& camera = eye.AddComponent<platform::Camera>();
   camera.SetFarClipPlane(1000);
-  eye.AddComponent<platform::Skybox>().material = Sky();
+  eye.AddComponent<platform::Skybox>().material = Shapes::DaySky();
 }
 
 }  // namespace scenes

@@ -3,27 +3,14 @@
 #include <array>
 
 #include "platform/render/MeshFactory.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
+#include "scenes/Shapes.h"
 
 namespace scenes {
 
 namespace {
 
 using platform::GameObject;
-
-std::shared_ptr<platform::Material> Plain(platform::Color color) {
-  auto material = std::make_shared<platform::Material>();
-  material->SetColor(color);
-  return material;
-}
-
-void Draw(GameObject& object, std::shared_ptr<platform::Mesh> mesh,
-          std::shared_ptr<platform::Material> material) {
-  object.AddComponent<platform::MeshFilter>().sharedMesh = std::move(mesh);
-  object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
-}
 
 // The figure's shapes lying where it fell. They hang under "Cloth", which has no
 // namesake on the figure and so keeps this pose.
@@ -35,10 +22,10 @@ void DressDeadBody(GameObject& deadBody, const FigureLook& look) {
   platform::Scene& scene = deadBody.scene();
   GameObject& torso = scene.CreateObject("Torso", lying);
   torso.transform().SetLocalPosition({0, FigurePart::kBodyHeight, 0});
-  Draw(torso, platform::MeshFactory::Box(FigurePart::kBodySize), look.cloth);
+  Shapes::Draw(torso, platform::MeshFactory::Box(FigurePart::kBodySize), look.cloth);
   GameObject& skull = scene.CreateObject("Skull", lying);
   skull.transform().SetLocalPosition({0, FigurePart::kHeadHeight, 0});
-  Draw(skull, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), look.skin);
+  Shapes::Draw(skull, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), look.skin);
 }
 
 constexpr std::array<platform::Color, 4> kCivilianClothes{{
@@ -53,20 +40,20 @@ FigureLook FigureLook::Of(FigureKind kind, int variant) {
   const platform::Color skin = kSkins[at % kSkins.size()];
   switch (kind) {
     case FigureKind::Civilian:
-      return {Plain(kCivilianClothes[at % kCivilianClothes.size()]), Plain(skin)};
+      return {Shapes::Plain(kCivilianClothes[at % kCivilianClothes.size()]), Shapes::Plain(skin)};
     case FigureKind::Runner:
-      return {Plain({0.95f, 0.75f, 0.1f}), Plain(skin)};
+      return {Shapes::Plain({0.95f, 0.75f, 0.1f}), Shapes::Plain(skin)};
     case FigureKind::Enemy:
     case FigureKind::Wanderer:
       break;
   }
-  return {Plain(at % 2 ? platform::Color(0.12f, 0.12f, 0.14f) : platform::Color(0.8f, 0.15f, 0.1f)),
-          Plain(skin)};
+  return {Shapes::Plain(at % 2 ? platform::Color(0.12f, 0.12f, 0.14f) : platform::Color(0.8f, 0.15f, 0.1f)),
+          Shapes::Plain(skin)};
 }
 
 void FigureLook::Dress(const TargetFigurePart& figure) const {
-  Draw(*figure.figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
-  Draw(*figure.figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
+  Shapes::Draw(*figure.figure.body, platform::MeshFactory::Box(FigurePart::kBodySize), cloth);
+  Shapes::Draw(*figure.figure.head, platform::MeshFactory::Sphere(FigurePart::kHeadRadius), skin);
   for (GameObject* deadBody : figure.deadBodies) {
     if (deadBody) DressDeadBody(*deadBody, *this);
   }

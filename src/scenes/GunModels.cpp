@@ -6,8 +6,7 @@
 #include "platform/base/Quaternion.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
+#include "scenes/Shapes.h"
 
 namespace scenes {
 
@@ -60,10 +59,7 @@ class Builder {
     GameObject& piece = scene_.CreateObject(name, &model_.transform());
     piece.transform().SetLocalPosition(at);
     piece.transform().SetLocalRotation(platform::Quaternion::Euler(euler));
-    piece.AddComponent<platform::MeshFilter>().sharedMesh = std::move(mesh);
-    auto material = std::make_shared<platform::Material>();
-    material->SetColor(color);
-    piece.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+    Shapes::Draw(piece, std::move(mesh), Shapes::Plain(color));
   }
 
   Scene& scene_;

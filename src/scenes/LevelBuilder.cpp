@@ -12,8 +12,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "play/LevelTimer.h"
 #include "play/Ui_Dialogs.h"
 #include "scenes/CarPart.h"
@@ -30,6 +28,7 @@
 #include "targets/Hit_Normal.h"
 #include "targets/MoveTo.h"
 #include "targets/Nav_Move.h"
+#include "scenes/Shapes.h"
 
 namespace scenes {
 
@@ -42,10 +41,7 @@ constexpr Vector3 kBeaconSize{0.6f, 2.4f, 0.6f};
 constexpr Vector3 kDeerSize{0.5f, 1.1f, 1.5f};
 
 void Draw(GameObject& object, Vector3 size, platform::Color color) {
-  auto material = std::make_shared<platform::Material>();
-  material->SetColor(color);
-  object.AddComponent<platform::MeshFilter>().sharedMesh = platform::MeshFactory::Box(size);
-  object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+  Shapes::Draw(object, platform::MeshFactory::Box(size), Shapes::Plain(color));
 }
 
 // A figure built facing -z turned so that it faces `towards`.
