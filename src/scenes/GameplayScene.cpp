@@ -19,6 +19,7 @@
 #include "scenes/EnvironmentPart.h"
 #include "scenes/GameplayInterfacePart.h"
 #include "scenes/GunModels.h"
+#include "scenes/HiddenWhileFilming.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelContent.h"
 #include "scenes/LevelLoopPart.h"
@@ -156,6 +157,8 @@ void DressSights(const PlayerRigPart& rig, const LevelLoopPart& loop) {
   MenuWidgets::Fit(label, {490, 300, 300, 32});
   rig.cam.bodyLabel->fontSize = 22;
   rig.cam.bodyLabel->alignment = platform::TextAnchor::MiddleCenter;
+  loop.canvas->AddComponent<HiddenWhileFilming>().canvases = {
+      *loop.canvas->GetComponent<platform::Canvas>()};
 }
 
 platform::Text& TimeLabel(platform::Scene& scene, const LevelLoopPart& loop) {

@@ -21,6 +21,7 @@
 #include "scenes/FigureLook.h"
 #include "scenes/GameplayInterfacePart.h"
 #include "scenes/GunModels.h"
+#include "scenes/HiddenWhileFilming.h"
 #include "scenes/LevelContent.h"
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
@@ -219,6 +220,8 @@ void StageScene::Build(Scene& scene) {
     manager.textStatment = **statement;
   }
   MountScope(scene, rig.rifle, OffTheScope(loop, interface, *manager.texttarget));
+  loop.canvas->AddComponent<HiddenWhileFilming>().canvases = {
+      *loop.canvas->GetComponent<platform::Canvas>()};
   loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>();
   GameObject& stages = scene.CreateObject("Stages");
   for (int s = 0; s < StageLayout::kStages; ++s) BuildStage(scene, stages, s, manager);
