@@ -168,11 +168,15 @@ void DressControls(Scene& scene, const LevelLoopPart& loop, GameplayInterfacePar
   }
   MenuWidgets::Fit(*loop.playButton, {490, 60, 300, 80});
   loop.playButton->AddComponent<platform::Image>().color = {0.75f, 0.2f, 0.15f, 0.95f};
-  // Play is tapped once: the button goes as the level starts.
+  // Play is tapped once: the button goes and the rifle's controls come as the level
+  // starts; before it the intro plays without them.
+  loop.controls->SetActive(false);
   loop.playButton->AddComponent<platform::Button>().onClick.AddListener(
       Both(MenuWidgets::Call(manager, &Ui_Manager::StartGame),
-           [button = platform::Ref<GameObject>(*loop.playButton)] {
+           [button = platform::Ref<GameObject>(*loop.playButton),
+            controls = platform::Ref<GameObject>(*loop.controls)] {
              if (GameObject* live = button.Get()) live->SetActive(false);
+             if (GameObject* live = controls.Get()) live->SetActive(true);
            }));
   MenuWidgets::Label(scene, "Caption", *loop.playButton, {0, 0, 300, 80}, "PLAY").alignment =
       platform::TextAnchor::MiddleCenter;

@@ -185,14 +185,9 @@ platform::Text& KillCounter(Scene& scene, const LevelLoopPart& loop) {
   return counter;
 }
 
-// No intro here: the play button shows from the start, and goes once play has begun.
+// No intro here: the play button shows from the start; the interface hides it once tapped.
 void ShowPlayUntilTapped(GameObject& play) {
   play.SetActive(true);
-  if (auto* button = play.GetComponent<platform::Button>()) {
-    button->onClick.AddListener([target = Ref<GameObject>(play)] {
-      if (GameObject* live = target.Get()) live->SetActive(false);
-    });
-  }
 }
 
 }  // namespace

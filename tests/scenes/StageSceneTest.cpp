@@ -140,6 +140,7 @@ TEST(StageSceneTest, LevelThirteenPlaysStageThree) {
 TEST(StageSceneTest, TheZoomSliderShowsTheScopeOverTheLevelsTexts) {
   StageGame game(0);
   testing_support::ClickOn(game.test, "PlayButton");
+  game.test.Frames(1);  // the controls come with play and take the rifle on their first frame
   auto& slider = *ObjectNamed(game.test.engine(), "mySlider").GetComponent<platform::Slider>();
   const GameObject& scope = ObjectNamed(game.test.engine(), "Scope");
   const char* offTheScope[] = {"KillCounter", "PauseBtn", "Statements"};
