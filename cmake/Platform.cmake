@@ -12,11 +12,12 @@ sniper_add_module(input BELOW scene)
 sniper_add_module(device BELOW base)
 sniper_add_module(crypto BELOW base)
 sniper_add_module(xml BELOW base)
+sniper_add_module(json BELOW base)
 sniper_add_module(net BELOW base)
 sniper_add_module(ui BELOW render input)
 # Engine-side calls take a pass that only code allowed to include internal/ can make.
 sniper_add_module(internal)
-sniper_add_module(engine BELOW physics navigation animation audio ui device crypto xml net internal)
+sniper_add_module(engine BELOW physics navigation animation audio ui device crypto xml json net internal)
 sniper_add_module(backends/sdl BELOW engine)
 sniper_add_module(backends/gl BELOW backends/sdl)
 
@@ -29,6 +30,8 @@ target_link_libraries(sniper_platform_ui PRIVATE PkgConfig::STB)
 target_link_libraries(sniper_platform_device PRIVATE PNG::PNG JPEG::JPEG)
 target_link_libraries(sniper_platform_crypto PRIVATE OpenSSL::Crypto)
 target_link_libraries(sniper_platform_xml PRIVATE pugixml::pugixml)
+find_package(nlohmann_json REQUIRED)
+target_link_libraries(sniper_platform_json PRIVATE nlohmann_json::nlohmann_json)
 target_link_libraries(sniper_platform_net PRIVATE CURL::libcurl)
 # The sound library is silenced through its own error handler, found at run time.
 target_link_libraries(sniper_platform_backends_sdl PRIVATE SDL2::SDL2 ${CMAKE_DL_LIBS})
@@ -39,4 +42,4 @@ target_link_libraries(sniper_platform INTERFACE sniper_platform_backends_gl)
 
 # What game code may use: every module below the frame. The frame, the window
 # and the renderer belong to the entry points.
-set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device crypto xml net)
+set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device crypto xml json net)

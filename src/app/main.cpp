@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/ContentCheck.h"
 #include "app/EngineStart.h"
 #include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
@@ -191,6 +192,11 @@ int main(int argc, char** argv) {
       ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
                  "Headless: input script to play (see the README's \"Input scripts\")");
+  std::string contentFile;
+  auto* checkContent =
+      cli.add_option("--check-content", contentFile,
+                     "Check the level content (content/levels.json beside the build, or FILE) and exit")
+          ->expected(0, 1);
   // Extras are kept to be told apart: a misspelt option gets a suggestion.
   cli.allow_extras();
   try {
@@ -203,6 +209,7 @@ int main(int argc, char** argv) {
               << "\nRun with --help for more information.\n";
     return kBadCommandLine;
   }
+  if (checkContent->count() > 0) return app::ContentCheck::Run(contentFile, std::cout);
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
