@@ -19,6 +19,7 @@
 #include "app/EngineStart.h"
 #include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelRange.h"
 #include "app/WindowRunner.h"
 #include "platform/base/Log.h"
 #include "scenes/BuildList.h"
@@ -192,6 +193,17 @@ int main(int argc, char** argv) {
       ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
                  "Headless: input script to play (see the README's \"Input scripts\")");
+  bool autoplay = false;
+  std::string levels = "0-39";
+  auto* autoplayFlag = cli.add_flag("--autoplay", autoplay,
+               "Headless: play the levels through the interface and print each result");
+  cli.add_option("--levels", levels, "Autoplay: the levels to play, FIRST-LAST or one (0-39)")
+      ->check([](const std::string& text) {
+        std::string fault;
+        app::LevelRange::Parse(text, &fault);
+        return fault;
+      })
+      ->needs(autoplayFlag);
   std::string contentFile;
   auto* checkContent =
       cli.add_option("--check-content", contentFile,
@@ -211,10 +223,11 @@ int main(int argc, char** argv) {
   }
   if (checkContent->count() > 0) return app::ContentCheck::Run(contentFile, std::cout);
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
+  if (autoplay) options.autoplay = app::LevelRange::Parse(levels, nullptr);
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
-  if (whyHeadless.empty() && (options.seconds || options.inputScript)) {
-    whyHeadless = "--seconds and --input run on the simulated clock";
+  if (whyHeadless.empty() && (options.seconds || options.inputScript || autoplay)) {
+    whyHeadless = "--seconds, --input and --autoplay run on the simulated clock";
   }
   if (whyHeadless.empty()) {
     window.frames = options.frames;
