@@ -3,7 +3,7 @@
 #   cmake -DNATIVE=<game> -DEMULATED=<emulator;args;game> -DWORK=<folder> -DSEED=<n> -P SameSeedRuns.cmake
 foreach(side NATIVE EMULATED)
   file(REMOVE_RECURSE ${WORK}/${side})
-  execute_process(COMMAND ${${side}} --headless --seconds 60 --seed ${SEED} --data-dir ${WORK}/${side}
+  execute_process(COMMAND ${${side}} --headless --seconds 60 --scene DemoRange --seed ${SEED} --data-dir ${WORK}/${side}
                   OUTPUT_VARIABLE log_${side} ERROR_VARIABLE log_${side} RESULT_VARIABLE code_${side})
   if(NOT code_${side} EQUAL 0)
     message(FATAL_ERROR "${side} run failed (${code_${side}}):\n${log_${side}}")

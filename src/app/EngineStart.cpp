@@ -63,4 +63,16 @@ bool EngineStart::HoldsDataFolder(platform::Engine& engine) {
   return false;
 }
 
+std::optional<platform::InputScript> EngineStart::LoadInputScript(
+    const std::optional<std::filesystem::path>& file) {
+  if (!file) return platform::InputScript();
+  std::vector<std::string> errors;
+  std::optional<platform::InputScript> script = platform::InputScript::Load(*file, &errors);
+  if (!script) {
+    platform::Log::Write(fmt::format("Input script '{}' refused:", file->string()));
+    for (const std::string& error : errors) platform::Log::Write("  " + error);
+  }
+  return script;
+}
+
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/InputScript.h"
 
 namespace app {
 
@@ -29,6 +30,9 @@ class EngineStart {
   /// False, with a log line, when another game holds the engine's data folder: a
   /// game that cannot save must not start, or its progress would be lost unseen.
   static bool HoldsDataFolder(platform::Engine& engine);
+  /// The script in the file, or nullopt with its faults logged; no file gives an empty script.
+  static std::optional<platform::InputScript> LoadInputScript(
+      const std::optional<std::filesystem::path>& file);
 };
 
 }  // namespace app

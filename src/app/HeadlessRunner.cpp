@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "app/Autoplayer.h"
+#include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "app/StopSignals.h"
 #include "platform/base/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/input/InputScript.h"
 #include "platform/input/InputScriptPlayer.h"
 
 namespace app {
@@ -21,32 +21,21 @@ namespace {
 // Without a limit the run still ends: a demo that never quits must not hang CI.
 constexpr double kDefaultSeconds = 120;
 
-// The script, or nullopt with its faults logged; no script asked for gives an empty one.
-std::optional<platform::InputScript> LoadScript(const HeadlessOptions& options) {
-  if (!options.inputScript) return platform::InputScript();
-  std::vector<std::string> errors;
-  std::optional<platform::InputScript> script =
-      platform::InputScript::Load(*options.inputScript, &errors);
-  if (!script) {
-    platform::Log::Write(fmt::format("Input script '{}' refused:", options.inputScript->string()));
-    for (const std::string& error : errors) platform::Log::Write("  " + error);
-  }
-  return script;
-}
-
 }  // namespace
 
 int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scenes) {
   const StopSignals stopSignals;
   const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
   if (!start) return 2;
-  std::optional<platform::InputScript> script = LoadScript(options);
+  std::optional<platform::InputScript> script = EngineStart::LoadInputScript(options.inputScript);
   if (!script) return 2;
   platform::Engine engine(EngineStart::Settings(std::move(scenes), options.seed, options.dataFolder,
                                                 options.streamingAssetsFolder));
   if (!EngineStart::HoldsDataFolder(engine)) return EngineStart::kDataFolderInUse;
+  DefaultFiles::Seed(engine);
   engine.urlOpener().SetRecordOnly(true);  // a headless run opens nothing
   if (options.inputScript) {
+    // No screenshot taker: nothing is drawn headless, which the player says once.
     engine.input().AddFeeder(
         platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));
   }

@@ -4,11 +4,15 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "platform/backends/gl/ClearPresenter.h"
 #include "platform/base/Log.h"
 #include "platform/device/PngWriter.h"
+#include "platform/input/InputScriptPlayer.h"
 
 namespace app {
 
@@ -111,10 +115,13 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
                       const WindowParts& parts) {
   const std::optional<int> start = EngineStart::SceneIndex(options.scene, scenes);
   if (!start) return kBadStart;
+  std::optional<platform::InputScript> script = EngineStart::LoadInputScript(options.inputScript);
+  if (!script) return kBadStart;
   // Before the window, so that a game that may not start shows none.
   auto engine = std::make_unique<platform::Engine>(EngineStart::Settings(
       std::move(scenes), options.seed, options.dataFolder, options.streamingAssetsFolder));
   if (!EngineStart::HoldsDataFolder(*engine)) return EngineStart::kDataFolderInUse;
+  DefaultFiles::Seed(*engine);
   std::unique_ptr<platform::Window> window = OpenWindow(options);
   if (!window) return kNoWindow;
   platform::Log::Write(fmt::format("Window {}x{}, GL {}", window->drawableSize().width,
@@ -126,6 +133,13 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   engine->SetPresenter(presenter.get());
   auto listeners = std::make_unique<Listeners>(parts, *window, *engine);
   std::shared_ptr<void> audio = parts.audio ? parts.audio(*engine) : nullptr;
+  // Asked for at the frame's input step, taken once that frame is drawn.
+  std::vector<std::filesystem::path> scriptShots;
+  if (options.inputScript) {
+    engine->input().AddFeeder(platform::InputScriptPlayer(
+        std::move(*script), [&engine] { engine->Quit(); },
+        [&scriptShots](const std::string& file) { scriptShots.emplace_back(file); }));
+  }
   engine->LoadSceneNow(*start);
 
   std::int64_t frame = 0;
@@ -139,6 +153,10 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
     engine->RunFrame(std::chrono::duration<double>(frameStart - previous).count());
     previous = frameStart;
     ++frame;
+    // A script's picture that cannot be written is logged, and the run goes on.
+    for (const std::filesystem::path& file : std::exchange(scriptShots, {})) {
+      WriteScreenshot(*presenter, *window, file);
+    }
     if (options.screenshot && options.frames && frame == *options.frames) {
       screenshotWritten = WriteScreenshot(*presenter, *window, *options.screenshot);
     }

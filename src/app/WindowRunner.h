@@ -30,6 +30,9 @@ struct WindowOptions {
   int maxFps = 0;  // 0: no cap
   platform::Window::ContextKind contextKind = platform::Window::ContextKind::DesktopCore33;
   bool hidden = false;
+  /// Scripted input, its times counted on the real clock; its screenshots are
+  /// written after the frame they fall on is drawn.
+  std::optional<std::filesystem::path> inputScript;
 };
 
 /// The pieces the loop drives without knowing them: each is made once the
@@ -55,12 +58,13 @@ class WindowRunner {
  public:
   /// The run went to its end, but the screenshot asked for could not be written.
   static constexpr int kScreenshotNotWritten = 1;
+  /// A scene not in the build list, or an input script that does not parse.
   static constexpr int kBadStart = 2;
   /// No window or GL context could open; nothing ran, so a headless run can follow.
   static constexpr int kNoWindow = 3;
 
   /// Returns the process exit code: 0 for a normal end, kScreenshotNotWritten,
-  /// kBadStart for a scene not in the build list, kNoWindow (with the reason logged),
+  /// kBadStart, kNoWindow (with the reason logged),
   /// EngineStart::kDataFolderInUse when another game holds the data folder.
   static int Run(const WindowOptions& options, platform::SceneList scenes,
                  const WindowParts& parts = {});

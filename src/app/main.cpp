@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
                  "Headless: simulated seconds per frame (1/60)")
       ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
-                 "Headless: input script to play (see the README's \"Input scripts\")");
+                 "Input script to play, on the real clock in a window (see the README's "
+                 "\"Input scripts\")");
   bool autoplay = false;
   std::string levels = "0-39";
   auto* autoplayFlag = cli.add_flag("--autoplay", autoplay,
@@ -226,8 +227,8 @@ int main(int argc, char** argv) {
   if (autoplay) options.autoplay = app::LevelRange::Parse(levels, nullptr);
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
-  if (whyHeadless.empty() && (options.seconds || options.inputScript || autoplay)) {
-    whyHeadless = "--seconds, --input and --autoplay run on the simulated clock";
+  if (whyHeadless.empty() && (options.seconds || autoplay)) {
+    whyHeadless = "--seconds and --autoplay run on the simulated clock";
   }
   if (whyHeadless.empty()) {
     window.frames = options.frames;
@@ -235,6 +236,7 @@ int main(int argc, char** argv) {
     window.dataFolder = options.dataFolder;
     window.streamingAssetsFolder = options.streamingAssetsFolder;
     window.scene = options.scene;
+    window.inputScript = options.inputScript;
     window.vsync = vsync == "on";
     window.contextKind =
         gles ? platform::Window::ContextKind::Gles30 : platform::Window::ContextKind::DesktopCore33;

@@ -3,13 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Material.h"
-#include "platform/render/MeshFactory.h"
-#include "platform/render/MeshFilter.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
+#include "scenes/GunModels.h"
 #include "scenes/UiWidgets.h"
 
 namespace scenes {
@@ -19,17 +16,11 @@ namespace {
 using platform::GameObject;
 using platform::Scene;
 
-constexpr platform::Vector3 kGunSize{0.9f, 0.15f, 0.06f};
 constexpr float kGunButtonPitch = 110.0f;
 
 GameObject& GunModel(Scene& scene, int g, GameObject& stand) {
   GameObject& model = scene.CreateObject("GunModel" + std::to_string(g), &stand.transform());
-  model.AddComponent<platform::MeshFilter>().sharedMesh = platform::MeshFactory::Box(kGunSize);
-  auto material = std::make_shared<platform::Material>();
-  // Each gun its own shade, so that browsing shows a change.
-  const float shade = 0.3f + 0.1f * static_cast<float>(g % 6);
-  material->SetColor({shade, shade, 0.8f * shade});
-  model.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+  GunModels::Build(scene, g, model);
   model.SetActive(false);
   return model;
 }
@@ -39,8 +30,10 @@ GameObject& DetailsPanel(Scene& scene, int g, GameObject& canvas) {
   GameObject& panel =
       Widget(scene, "GunDetails" + number, canvas, {{0, 1}, {360, 240}, {20, -20}}, false);
   panel.AddComponent<platform::Image>().color = {0, 0, 0, 0.5f};
-  Label(scene, "GunDetailsText" + number, "Gun " + number, panel,
-        {{0.5f, 0.5f}, {360, 240}, {0, 0}});
+  const std::string facts = GunModels::Specification(g);
+  platform::Text& text = Label(scene, "GunDetailsText" + number, facts.empty() ? "Gun " + number : facts,
+                               panel, {{0.5f, 0.5f}, {330, 220}, {0, 0}});
+  text.alignment = platform::TextAnchor::MiddleLeft;
   return panel;
 }
 
@@ -79,9 +72,9 @@ void BuildButtons(Scene& scene, ArmouryPart& part, int guns) {
   armoury::Guns_Selection* selection = part.selection;
   GameObject& canvas = *part.canvas;
   part.previous =
-      &LabelledButton(scene, "PreviousBtn", "<", canvas, {{0, 0.6f}, {120, 60}, {40, 0}});
+      &LabelledButton(scene, "PreviousBtn", "<", canvas, {{0, 0.5f}, {120, 60}, {40, 0}});
   part.previous->onClick.AddListener([selection] { selection->PreviousModleBtn(); });
-  part.next = &LabelledButton(scene, "NextBtn", ">", canvas, {{1, 0.6f}, {120, 60}, {-40, 0}});
+  part.next = &LabelledButton(scene, "NextBtn", ">", canvas, {{1, 0.5f}, {120, 60}, {-180, 0}});
   part.next->onClick.AddListener([selection] { selection->NextModleBtn(); });
   part.buy = &LabelledButton(scene, "GunsBuy", "Buy", canvas, {{0.5f, 0}, {200, 60}, {-110, 90}});
   part.buy->onClick.AddListener([selection] { selection->buy_Guns(); });
@@ -107,7 +100,8 @@ ArmouryPart BuildArmouryPart(Scene& scene, int guns) {
   part.selection = &scene.CreateObject("GunsSelection").AddComponent<armoury::Guns_Selection>();
   GameObject& canvas = scene.CreateObject("ArmouryCanvas");
   canvas.AddComponent<platform::RectLayout>();
-  canvas.AddComponent<platform::Canvas>();
+  // Laid out for 1280 x 720 and scaled to the screen, like the menus.
+  canvas.AddComponent<platform::Canvas>().scaleMode = platform::CanvasScaleMode::ScaleWithScreenSize;
   part.canvas = &canvas;
   BuildGuns(scene, part, guns);
   BuildTexts(scene, part);

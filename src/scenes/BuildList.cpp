@@ -1,17 +1,33 @@
 #include "scenes/BuildList.h"
 
+#include "menus/MissionFourSelection.h"
+#include "menus/MissionOneSelection.h"
+#include "menus/MissionThreeSelection.h"
+#include "menus/MissionTwoSelection.h"
+#include "scenes/ArmouryScene.h"
 #include "scenes/ConsentScene.h"
 #include "scenes/DemoRange.h"
+#include "scenes/GameplayPending.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/MissionChoiceScene.h"
+#include "scenes/MissionScene.h"
 
 namespace scenes {
 
 platform::SceneList BuildList::Make() {
   platform::SceneList list;
-  list.Add("DemoRange", DemoRange::Build);
-  // The consent screen hands over to build index 1.
-  list.Add(MainMenuScene::kName, MainMenuScene::Build);
   list.Add(ConsentScene::kName, ConsentScene::Build);
+  list.Add(MainMenuScene::kName, MainMenuScene::Build);
+  list.Add("My_Game", GameplayPending::Build);
+  list.Add("GamePlay", GameplayPending::Build);
+  list.Add(ArmouryScene::kName, ArmouryScene::Build);
+  list.Add(MissionChoiceScene::kName, MissionChoiceScene::Build);
+  list.Add("MissionOne", MissionScene::Build<menus::MissionOneSelection>);
+  list.Add("MissionTwo", MissionScene::Build<menus::MissionTwoSelection>);
+  list.Add("MissionThree", MissionScene::Build<menus::MissionThreeSelection>);
+  list.Add("MissionFour", MissionScene::Build<menus::MissionFourSelection>);
+  // Last, so that the indices above stay put; runs and tests open it by name.
+  list.Add("DemoRange", DemoRange::Build);
   return list;
 }
 

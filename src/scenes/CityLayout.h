@@ -31,6 +31,13 @@ struct CityZone {
   platform::Vector3 halfExtents;
 };
 
+/// A paved strip the city lays between two ground points, `width` across.
+struct CityStreet {
+  platform::Vector3 from;
+  platform::Vector3 to;
+  float width = 0;
+};
+
 /// Where everything stands in the city of four districts, one per mission. Content names
 /// places, routes and zones; the city part builds the shapes around them.
 ///
@@ -61,6 +68,22 @@ class CityLayout {
   static std::optional<CityPlace> Place(std::string_view name);
   static std::optional<CityRoute> Route(std::string_view name);
   static std::optional<CityZone> Zone(std::string_view name);
+
+  // What the city part builds around the places
+  /// The index in kDistricts, or nullopt.
+  static std::optional<int> DistrictIndex(std::string_view district);
+  /// Where a district's nests stand on the ground; districts lie kDistrictPitch apart along X
+  /// and look along +Z.
+  static platform::Vector3 Origin(int district);
+  /// The avenue and cross streets the routes and street spots stand on; empty for an
+  /// index out of range.
+  static std::vector<CityStreet> Streets(int district);
+
+  static constexpr float kDistrictPitch = 3000;
+  /// Street tops stand this high over the open ground at 0.
+  static constexpr float kStreetTop = 0.05f;
+  static constexpr float kEyeHeight = 1.7f;
+  static constexpr float kHeadHeight = 1.6f;
 };
 
 }  // namespace scenes

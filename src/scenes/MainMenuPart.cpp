@@ -2,7 +2,10 @@
 
 #include <string_view>
 
+#include "platform/scene/World.h"
+#include "scenes/BuildList.h"
 #include "scenes/ButtonClickSound.h"
+#include "scenes/MenuArt.h"
 #include "scenes/MenuWidgets.h"
 
 namespace scenes {
@@ -19,44 +22,69 @@ constexpr std::string_view kStoreAppPage = "https://play.google.com/store/apps/d
 constexpr std::string_view kPublisherPage =
     "https://play.google.com/store/apps/developer?id=Field+Studio";
 
-// One column of buttons down the middle of the main panel.
+// One column of buttons down the middle under the title, the store and privacy
+// buttons in a row at the foot.
 Rect MainButtonRect(int row) {
-  return {520, 600.0f - 70.0f * static_cast<float>(row), 240, 56};
+  return {520, 520.0f - 54.0f * static_cast<float>(row), 240, 46};
 }
 
-GameObject& MainButton(Scene& scene, const char* name, GameObject& panel, int row,
+Rect FootButtonRect(int slot) {
+  return {330.0f + 220.0f * static_cast<float>(slot), 40, 200, 46};
+}
+
+GameObject& MainButton(Scene& scene, const char* name, GameObject& panel, Rect rect,
                        const char* caption, std::function<void()> onClick) {
-  return MenuWidgets::Button(scene, name, panel, MainButtonRect(row), caption, std::move(onClick))
-      .gameObject();
+  return MenuWidgets::Button(scene, name, panel, rect, caption, std::move(onClick)).gameObject();
+}
+
+void BuildTitle(Scene& scene, GameObject& panel) {
+  platform::Text& title = MenuWidgets::Label(scene, "Title", panel, {240, 590, 800, 110}, "SNIPER");
+  title.fontSize = 96;
+  title.alignment = platform::TextAnchor::MiddleCenter;
+  platform::Text& line =
+      MenuWidgets::Label(scene, "Subtitle", panel, {240, 570, 800, 30}, "City contracts");
+  line.alignment = platform::TextAnchor::MiddleCenter;
 }
 
 void BuildMainPanel(Scene& scene, MainMenuPart& part) {
   Sniper_MainMenu& menu = *part.menu;
-  GameObject& panel = MenuWidgets::Panel(scene, "MainMenuPanel", *part.canvas, kScreen);
+  // Clear, so that the backdrop shows; nothing lies under it to keep presses from.
+  GameObject& panel = MenuWidgets::Area(scene, "MainMenuPanel", *part.canvas, kScreen);
   part.mainPanel = &panel;
   menu.MainMenuPanel = panel;
+  BuildTitle(scene, panel);
   const auto call = [&menu](void (Sniper_MainMenu::*operation)()) {
     return MenuWidgets::Call(menu, operation);
   };
-  menu.Playbtn =
-      MainButton(scene, "Playbtn", panel, 0, "Play", call(&Sniper_MainMenu::OnPlayButtonClicked));
-  // Continue shows the loading panel, then the game picks up at the stored level.
-  MainButton(scene, "ContinueBtn", panel, 1, "Continue",
+  platform::World& world = scene.world();
+  const auto load = [&world](int buildIndex) {
+    return [&world, buildIndex] { world.LoadScene(buildIndex); };
+  };
+  menu.Playbtn = MainButton(scene, "Playbtn", panel, MainButtonRect(0), "Play",
+                            call(&Sniper_MainMenu::OnPlayButtonClicked));
+  // Continue shows the loading panel; the stored level then loads behind the progress bar.
+  MainButton(scene, "ContinueBtn", panel, MainButtonRect(1), "Continue",
              [continueGame = call(&Sniper_MainMenu::OnClickContinue),
-              load = call(&Sniper_MainMenu::LoadTheScene)] {
+              start = call(&Sniper_MainMenu::OnOK)] {
                continueGame();
-               load();
+               start();
              });
-  MainButton(scene, "NewGameBtn", panel, 2, "New game", call(&Sniper_MainMenu::OnClickNewGame));
-  MainButton(scene, "ResetBtn", panel, 3, "Reset", call(&Sniper_MainMenu::OnReset));
-  MainButton(scene, "PlayerBtn", panel, 4, "Player", call(&Sniper_MainMenu::ChangePlayer));
-  menu.RateBtn =
-      MainButton(scene, "RateBtn", panel, 5, "Rate", call(&Sniper_MainMenu::OnRateButtonClicked));
-  menu.Morebtn = MainButton(scene, "Morebtn", panel, 6, "More games",
+  MainButton(scene, "NewGameBtn", panel, MainButtonRect(2), "New game",
+             call(&Sniper_MainMenu::OnClickNewGame));
+  MainButton(scene, "MissionsBtn", panel, MainButtonRect(3), "Missions",
+             load(BuildList::kMissionChoice));
+  MainButton(scene, "ArmouryBtn", panel, MainButtonRect(4), "Armoury", load(BuildList::kArmoury));
+  MainButton(scene, "PlayerBtn", panel, MainButtonRect(5), "Player",
+             call(&Sniper_MainMenu::ChangePlayer));
+  MainButton(scene, "ResetBtn", panel, MainButtonRect(6), "Reset", call(&Sniper_MainMenu::OnReset));
+  menu.ExitBtn =
+      MainButton(scene, "ExitBtn", panel, MainButtonRect(7), "Exit", call(&Sniper_MainMenu::OnExit));
+  menu.RateBtn = MainButton(scene, "RateBtn", panel, FootButtonRect(0), "Rate",
+                            call(&Sniper_MainMenu::OnRateButtonClicked));
+  menu.Morebtn = MainButton(scene, "Morebtn", panel, FootButtonRect(1), "More games",
                             call(&Sniper_MainMenu::OnMoreButtonClicked));
-  menu.PrivacyBtn =
-      MainButton(scene, "PrivacyBtn", panel, 7, "Privacy", call(&Sniper_MainMenu::OnClickPrivacy));
-  menu.ExitBtn = MainButton(scene, "ExitBtn", panel, 8, "Exit", call(&Sniper_MainMenu::OnExit));
+  menu.PrivacyBtn = MainButton(scene, "PrivacyBtn", panel, FootButtonRect(2), "Privacy",
+                               call(&Sniper_MainMenu::OnClickPrivacy));
 }
 
 void BuildSidePanels(Scene& scene, MainMenuPart& part) {
@@ -115,6 +143,7 @@ MainMenuPart BuildMainMenuPart(Scene& scene, const MainMenuSettings& settings) {
   part.menu->StoreListingUrl = settings.StoreListingUrl;
   part.menu->PublisherPageUrl = settings.PublisherPageUrl;
   part.canvas = &MenuWidgets::Canvas(scene, "MenuCanvas");
+  MenuArt::AddBackdrop(scene, *part.canvas);
   BuildMainPanel(scene, part);
   BuildSidePanels(scene, part);
   BuildLoadingPanel(scene, part);

@@ -23,13 +23,16 @@ struct MainMenuSettings {
 };
 
 /// The main-menu screen: the menu controller "MainMenu", the click sound, and
-/// on the canvas "MenuCanvas" the panels named as the menu's fields
-/// ("MainMenuPanel", "PlayPanel", "LevelSelection", "PrivacySubPanel",
-/// "ExitPanel", "loading"), the main panel's buttons ("Playbtn", "RateBtn",
-/// "Morebtn", "ExitBtn", "PrivacyBtn", "ContinueBtn", "NewGameBtn",
-/// "ResetBtn", "PlayerBtn"), "OkayBtn" on the play panel, "YesBtn" and
-/// "NoBtn" on the quit question, "CrossBtn" on the privacy panel, and the
-/// bar "loadingSlider" with its label "loadingtext".
+/// on the canvas "MenuCanvas" (over the menus' backdrop) the panels named as the
+/// menu's fields ("MainMenuPanel", "PlayPanel", "LevelSelection",
+/// "PrivacySubPanel", "ExitPanel", "loading"), the main panel's title and buttons
+/// ("Playbtn", "ContinueBtn", "NewGameBtn", "MissionsBtn" and "ArmouryBtn", which
+/// load the mission choice and the armoury by build index, "PlayerBtn",
+/// "ResetBtn", "ExitBtn", and at the foot "RateBtn", "Morebtn", "PrivacyBtn"),
+/// "OkayBtn" on the play panel, "YesBtn" and "NoBtn" on the quit question,
+/// "CrossBtn" on the privacy panel, and the bar "loadingSlider" with its label
+/// "loadingtext". Continue shows the loading panel and then starts the stored level
+/// the way the level selection's start button does, behind the progress bar.
 struct MainMenuPart {
   menus::Sniper_MainMenu* menu = nullptr;
   LevelSelectionPart levelSelection;

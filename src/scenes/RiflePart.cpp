@@ -57,8 +57,12 @@ platform::Transform& BuildRifle(Scene& scene, const RifleSettings& settings, Rif
   part.animation = &part.rifle->AddComponent<platform::Animation>();
   part.animation->AddClip(Clip("Idle", 1.0f, platform::WrapMode::Loop), "Idle");
   part.animation->AddClip(Clip("Shoot", settings.shootSeconds), "Shoot");
-  part.animation->AddClip(Clip("Bolt", settings.boltSeconds), "Bolt");
-  part.animation->AddClip(Clip("Reload", settings.reloadSeconds), "Reload");
+  // The bolt and the reload hold their end: the rifle reads their progress, and a clip
+  // that rewound on a long frame would never be seen past its finishing point.
+  part.animation->AddClip(Clip("Bolt", settings.boltSeconds, platform::WrapMode::ClampForever),
+                          "Bolt");
+  part.animation->AddClip(
+      Clip("Reload", settings.reloadSeconds, platform::WrapMode::ClampForever), "Reload");
   part.audio = &part.rifle->AddComponent<platform::AudioSource>();
   platform::Transform& shellSpawn =
       scene.CreateObject("ShellSpawn", &part.rifle->transform()).transform();

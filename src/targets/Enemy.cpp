@@ -41,11 +41,18 @@ void Enemy::Think() {
     return;
   }
   platform::Random& random = world().random();
-  const int x = random.Range(kSpotMin, kSpotMax);
-  const int z = random.Range(kSpotMin, kSpotMax);
-  targetPosition = {static_cast<float>(x), 0.0f, static_cast<float>(z)};
+  targetPosition =
+      spots.empty()
+          ? AnySpot(random)
+          : spots[static_cast<std::size_t>(random.Range(0, static_cast<int>(spots.size())))];
   timethink = random.Range(kThinkMin, kThinkMax);
   state = random.Range(kWalk, kIdle + 1);
+}
+
+Vector3 Enemy::AnySpot(platform::Random& random) {
+  const int x = random.Range(kSpotMin, kSpotMax);
+  const int z = random.Range(kSpotMin, kSpotMax);
+  return {static_cast<float>(x), 0.0f, static_cast<float>(z)};
 }
 
 // On its spot there is no way to look: it keeps its rotation.

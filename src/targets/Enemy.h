@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/base/Vector3.h"
+#include "platform/base/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -14,8 +15,9 @@
 
 namespace targets {
 
-/// A wanderer: every 100 to 499 frames it picks a random spot in the level
-/// and walks there or stands idle, turning towards it, and falls by its own gravity.
+/// A wanderer: every 100 to 499 frames it picks a random spot (one of `spots` when the
+/// scene gives them, else anywhere within 200 units of the world origin) and walks
+/// there or stands idle, turning towards it, and falls by its own gravity.
 class Enemy : public platform::Cloneable<Enemy> {
  public:
   static constexpr int kSpotMin = -200;     // inclusive, world units
@@ -46,6 +48,8 @@ class Enemy : public platform::Cloneable<Enemy> {
   platform::Ref<platform::CharacterController> characterController;  // taken before the first frame
   float DistanceToGround = 0.1f;
   bool isGrounded = false;
+  /// Where it may walk to; empty for anywhere near the origin.
+  std::vector<platform::Vector3> spots;
 
   /// On the ground: the controller touched it, or a short ray down from the collider meets
   /// something.
@@ -56,6 +60,7 @@ class Enemy : public platform::Cloneable<Enemy> {
   void Update() override;
 
   void Think();
+  static platform::Vector3 AnySpot(platform::Random& random);
   void Turn(platform::Vector3 towardsSpot, float deltaTime);
   void Walk(platform::Vector3 towardsSpot, float deltaTime);
   void CrossFade(const std::string& clip);

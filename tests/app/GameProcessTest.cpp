@@ -20,7 +20,7 @@ class GameProcessTest : public testing::Test {
 
 TEST_F(GameProcessTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
   // The window runs on the real clock, so the first game is still playing.
-  SniperProcess first({"--frames", "100000", "--window", "64x64", "--data-dir", folder_.string()},
+  SniperProcess first({"--frames", "100000", "--window", "64x64", "--scene", "DemoRange", "--data-dir", folder_.string()},
                       {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
   ASSERT_TRUE(first.WaitForOutput("Range open"));
   const SniperProcess::Outcome second =
@@ -39,11 +39,15 @@ TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
   // fits the log up to the range's opening, so the game waits on the next line,
   // inside the run. What comes before the opening is read from a short run.
   const std::string opening = "Range open\n";
-  const std::string quick =
-      SniperProcess::Run({"--headless", "--frames", "2", "--data-dir", folder_.string()}).out;
+  // On a folder of its own: a fresh folder's run copies the default files and says so.
+  const std::string quick = SniperProcess::Run({"--headless", "--frames", "2", "--scene",
+                                                "DemoRange", "--data-dir",
+                                                (folder_ / "quick").string()})
+                                .out;
   ASSERT_NE(quick.find(opening), std::string::npos) << quick;
   const std::string start = quick.substr(0, quick.find(opening) + opening.size());
-  SniperProcess game({"--headless", "--data-dir", folder_.string()}, {},
+  SniperProcess game({"--headless", "--scene", "DemoRange", "--data-dir",
+                      (folder_ / "game").string()}, {},
                      SniperProcess::Stdout::NearlyFullPipe, start.size());
   ASSERT_TRUE(game.WaitForFullPipe());
   game.Signal(GetParam());
@@ -62,7 +66,7 @@ TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
   for (const SniperProcess::Stdout kind :
        {SniperProcess::Stdout::BrokenPipe, SniperProcess::Stdout::Closed}) {
     const SniperProcess::Outcome outcome =
-        SniperProcess::Run({"--headless", "--data-dir", folder_.string()}, {}, kind);
+        SniperProcess::Run({"--headless", "--scene", "DemoRange", "--data-dir", folder_.string()}, {}, kind);
     EXPECT_EQ(outcome.signal, std::nullopt);
     EXPECT_EQ(outcome.exitCode, 0);
   }

@@ -19,6 +19,7 @@ using app::HeadlessRunner;
 std::vector<std::string> RunDemo(std::uint32_t seed) {
   HeadlessOptions options;
   options.seed = seed;
+  options.scene = "DemoRange";
   options.dataFolder = testing_support::MakeTempFolder();
   platform::LogCapture log;
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 0);
@@ -43,7 +44,7 @@ TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {
 
   options.scene = "Nowhere";
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 2);
-  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: DemoRange"));
+  EXPECT_TRUE(log.Contains("no scene 'Nowhere'; scenes: Consent, MainMenu,"));
   std::filesystem::remove_all(*options.dataFolder);
 }
 
@@ -67,6 +68,15 @@ class ScriptedRunTest : public testing::Test {
 TEST_F(ScriptedRunTest, AScriptThatQuitsAtOneSecondEndsTheRunThere) {
   EXPECT_EQ(Run("# stop early\n0.5 press Fire1\n0.6 release Fire1\n1.0 quit\n"), 0);
   EXPECT_TRUE(log.Contains("Headless run ended after 60 frames, 1.00 s"));
+}
+
+// Nothing is drawn headless: the run says so once and plays the rest of the script.
+TEST_F(ScriptedRunTest, ScreenshotsAreSkippedHeadlessWithOneLogLine) {
+  EXPECT_EQ(Run("0.1 screenshot a.png\n0.2 screenshot b.png\n0.5 quit\n"), 0);
+  EXPECT_EQ(log.Count("skipped"), 1);
+  EXPECT_TRUE(log.Contains("this run draws nothing"));
+  EXPECT_TRUE(log.Contains("Headless run ended after 30 frames"));
+  EXPECT_FALSE(std::filesystem::exists("a.png"));
 }
 
 TEST_F(ScriptedRunTest, AScriptThatDoesNotParseStopsTheRunWithItsFaults) {

@@ -186,11 +186,16 @@ TEST_F(MainMenuTest, ContinueAloneShowsTheLoadingPanelAndLoadsNothing) {
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 4);
 }
 
-// The scene's continue button follows the handler with the blocking load.
-TEST_F(MainMenuTest, TheContinueButtonLoadsTheGameAtTheStoredLevel) {
+// The scene's continue button follows the handler with the load behind the progress bar.
+TEST_F(MainMenuTest, TheContinueButtonLoadsTheGameAtTheStoredLevelBehindTheBar) {
   Open(4);
   ClickOn(test, "ContinueBtn");
-  EXPECT_EQ(Scene(), "BlockingGame");
+  EXPECT_TRUE(Active("loading"));
+  EXPECT_FALSE(Active("MainMenuPanel"));
+  test.Frames(5 * 60);
+  EXPECT_EQ(Scene(), "MainMenu") << "the bar fills first";
+  test.Frames(6 * 60);
+  EXPECT_EQ(Scene(), "My_Game");
   EXPECT_EQ(GlobalScripts::CurrLevelIndex, 4);
 }
 

@@ -247,3 +247,70 @@ TEST(ButtonCopyTest, CopyOfATemplateDialogClicksAndTheTemplateNever) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tint a button's image shows after each pointer step: over it, pressed on it,
+// dragged off and back, released, and a press begun elsewhere that slides over it.
+TEST_F(ButtonTest, TheImageTintFollowsThePointer) {
+  Button& button = AddButton("Tinted", {100, 100, 200, 100});
+  Image& image = button.gameObject().AddComponent<Image>();
+  const platform::Color normal = button.normalColor;
+  const platform::Color highlighted = button.highlightedColor;
+  const platform::Color pressed = button.pressedColor;
+  AddButton("Elsewhere", {600, 100, 100, 100});
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    platform::Color tint;
+    Button::State state;
+  };
+  const Vector2 over{150, 150};
+  const Vector2 away{500, 500};
+  const std::vector<Step> steps = {
+      {"pointer away", [&] { ui.MouseMove(away); }, normal, Button::State::Normal},
+      {"pointer over", [&] { ui.MouseMove(over); }, highlighted, Button::State::Highlighted},
+      {"pressed over", [&] { ui.MouseDown(over); }, pressed, Button::State::Pressed},
+      {"held, dragged off", [&] { ui.MouseMove(away); }, normal, Button::State::Normal},
+      {"held, dragged back", [&] { ui.MouseMove(over); }, pressed, Button::State::Pressed},
+      {"released over", [&] { ui.MouseUp(over); }, highlighted, Button::State::Highlighted},
+      {"pressed elsewhere", [&] { ui.MouseDown({650, 150}); }, normal, Button::State::Normal},
+      {"slid over, held", [&] { ui.MouseMove(over); }, highlighted, Button::State::Highlighted},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(image.tint, step.tint) << step.what;
+    EXPECT_EQ(button.CurrentState(), step.state) << step.what;
+  }
+  EXPECT_EQ(clicks, std::vector<std::string>{"Tinted"});
+}
+
+TEST_F(ButtonTest, ANonInteractableButtonShowsTheDisabledTintAndAnOffOneNone) {
+  Button& button = AddButton("Off", {100, 100, 200, 100});
+  Image& target = ui.Place("Face", {0, 0, 200, 100}, &button.gameObject()).AddComponent<Image>();
+  button.targetGraphic = &target;
+  button.interactable = false;
+  ui.MouseMove({150, 150});
+  EXPECT_EQ(target.tint, button.disabledColor);
+
+  button.interactable = true;
+  ui.MouseMove({150, 150});
+  EXPECT_EQ(target.tint, button.highlightedColor);
+  button.SetEnabled(false);
+  ui.MouseMove({150, 150});
+  EXPECT_EQ(target.tint, platform::Color::White());
+}
+
+// A finger leaves no hover behind: once it lifts, the button is normal again.
+TEST_F(ButtonTest, ATouchPressesButLeavesNoHover) {
+  Button& button = AddButton("Touched", {100, 100, 200, 100});
+  Image& image = button.gameObject().AddComponent<Image>();
+  ui.Touches({Touch{0, {150, 150}, {}, TouchPhase::Began}});
+  EXPECT_EQ(image.tint, button.pressedColor);
+  ui.Touches({Touch{0, {150, 150}, {}, TouchPhase::Ended}});
+  EXPECT_EQ(image.tint, button.normalColor);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Touched"});
+}
+
+}  // namespace

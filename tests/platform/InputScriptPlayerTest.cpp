@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/LogCapture.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -16,11 +17,12 @@ using testing_support::TestEngine;
 
 class InputScriptPlayerTest : public testing::Test {
  protected:
-  void Play(std::string_view text) {
+  void Play(std::string_view text, InputScriptPlayer::ScreenshotTaker shots = {}) {
     std::vector<std::string> errors;
     std::optional<InputScript> script = InputScript::Parse(text, &errors);
     ASSERT_TRUE(script) << testing::PrintToString(errors);
-    test->input().AddFeeder(InputScriptPlayer(std::move(*script), [this] { ++quits; }));
+    test->input().AddFeeder(
+        InputScriptPlayer(std::move(*script), [this] { ++quits; }, std::move(shots)));
   }
   // Runs frames up to the one that ends at that many frames of real time.
   void ToFrame(int frame) { test.Frames(frame - static_cast<int>(test->time().frameCount())); }
@@ -90,6 +92,25 @@ TEST_F(InputScriptPlayerTest, LookSetsAndClearsTheLookTarget) {
   EXPECT_EQ(*input().lookTarget(), (Vector3{10, 2, 300}));
   ToFrame(12);
   EXPECT_FALSE(input().lookTarget());
+}
+
+TEST_F(InputScriptPlayerTest, ScreenshotsGoToTheTakerOnTheFrameOfTheirTime) {
+  std::vector<std::pair<std::int64_t, std::string>> taken;
+  Play("0.5 screenshot a.png\n0.5 screenshot b.png\n1 screenshot c.png\n",
+       [&](const std::string& file) { taken.emplace_back(test->time().frameCount(), file); });
+  ToFrame(60);
+  // Frame 30 is the one that ends at 0.5 s of real time.
+  EXPECT_EQ(taken, (std::vector<std::pair<std::int64_t, std::string>>{
+                       {30, "a.png"}, {30, "b.png"}, {60, "c.png"}}));
+}
+
+TEST_F(InputScriptPlayerTest, WithoutATakerTheFirstScreenshotSaysSoOnceAndTheRestGoOn) {
+  platform::LogCapture log;
+  Play("0.1 screenshot a.png\n0.2 screenshot b.png\n0.3 press Fire1\n");
+  ToFrame(20);
+  EXPECT_EQ(log.Count("screenshot 'a.png' skipped"), 1);
+  EXPECT_EQ(log.Count("skipped"), 1);
+  EXPECT_TRUE(input().GetButton("Fire1"));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
       "4.0 tap 640 360\n"
       "5.0 look 10 2 -300\n"
       "5.5 look clear\n"
+      "5.8 screenshot shots/Scope.PNG\n"
       "6.0 quit",
       &errors);
   ASSERT_TRUE(script) << testing::PrintToString(errors);
@@ -51,7 +52,8 @@ TEST(InputScriptTest, ParsesEveryCommand) {
       ElementsAre("0.5 0 'Fire1' 0 0 0 0", "0.6 1 'Fire1' 0 0 0 0", "1 0 'Fire2' 0 0 0 0",
                   "1.25 1 'Fire2' 0 0 0 0", "2 2 'Horizontal' -1 0 0 0", "2 3 'Mouse X' 5 0 0 0",
                   "3 4 'left shift' 0 0 0 0", "3.5 5 'escape' 0 0 0 0", "4 6 '' 0 640 360 0",
-                  "5 7 '' 0 10 2 -300", "5.5 8 '' 0 0 0 0", "6 9 '' 0 0 0 0"));
+                  "5 7 '' 0 10 2 -300", "5.5 8 '' 0 0 0 0",
+                  "5.8 9 'shots/Scope.PNG' 0 0 0 0", "6 10 '' 0 0 0 0"));
   EXPECT_TRUE(errors.empty());
 }
 
@@ -93,6 +95,18 @@ TEST(InputScriptTest, ABadLineRefusesTheScriptAndSaysWhy) {
       {"1 quit now", "quit takes nothing more"},
       {"1 press Fire\x01", "holds a byte that is not printable ASCII"},
       {"1 press F\xc3\xa9u", "holds a byte that is not printable ASCII"},
+      // Names the input sources never feed: a typo would otherwise press nothing, unseen.
+      {"1 press Fire3", "unknown button 'Fire3'"},
+      {"1 release fire1", "unknown button 'fire1'"},
+      {"1 hold Jumpp 0.5", "unknown button 'Jumpp'"},
+      {"1 axis Mouse Z 1", "unknown axis 'Mouse Z'"},
+      {"1 move mouse x 5", "unknown axis 'mouse x'"},
+      {"1 key Escape down", "unknown key 'Escape'"},
+      {"1 key left shft up", "unknown key 'left shft'"},
+      {"1 screenshot", "screenshot needs one file name, without spaces"},
+      {"1 screenshot my shot.png", "screenshot needs one file name, without spaces"},
+      {"1 screenshot shot.jpg", "screenshot 'shot.jpg' is not a .png file"},
+      {"1 screenshot .png", "screenshot '.png' is not a .png file"},
   };
   for (const Case& c : cases) {
     EXPECT_THAT(Faults(std::string("0.5 press Fire1\n") + c.line + "\n"),
@@ -101,14 +115,16 @@ TEST(InputScriptTest, ABadLineRefusesTheScriptAndSaysWhy) {
   }
   EXPECT_THAT(Faults("1 press " + std::string(65, 'a')),
               ElementsAre("line 1: a name of 65 bytes is longer than 64"));
+  EXPECT_THAT(Faults("1 screenshot " + std::string(1021, 'a') + ".png"),
+              ElementsAre("line 1: a file name of 1025 bytes is longer than 1024"));
   EXPECT_THAT(Faults(std::string("1 press a\0b", 11)),
               ElementsAre("line 1: holds a byte that is not printable ASCII"));
 }
 
 TEST(InputScriptTest, EveryFaultIsReportedByLineUpToALimit) {
-  EXPECT_THAT(Faults("1 press A\n0.5 press B\n1 fly\n2 quit\n"),
+  EXPECT_THAT(Faults("1 press Fire1\n0.5 press Fire2\n1 fly\n2 key esc down\n3 quit\n"),
               ElementsAre("line 2: time 0.5 is before the line above's 1",
-                          "line 3: unknown command 'fly'"));
+                          "line 3: unknown command 'fly'", "line 4: unknown key 'esc'"));
   std::string many;
   for (int i = 0; i < 30; ++i) many += "1 fly\n";
   const std::vector<std::string> faults = Faults(many);

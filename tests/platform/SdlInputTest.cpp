@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/backends/sdl/SdlInputInternal.h"
+#include "platform/input/InputNames.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -460,6 +463,28 @@ TEST_F(SdlInputTest, NothingIsFedOnceItIsGone) {
   gone.reset();
   Frame();  // its feeder stays with the input and must find nothing
   EXPECT_EQ(input().GetAxis("Mouse X"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A script may name only keys the window can report: every key SDL maps must
+// be in the one table of names, in the lower case the window feeds.
+TEST(SdlKeyNamesTest, EveryKeySdlMapsIsAKnownKeyName) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  int named = 0;
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    std::string name = SDL_GetKeyName(SDL_GetKeyFromScancode(static_cast<SDL_Scancode>(code)));
+    if (name.empty()) continue;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_TRUE(platform::InputNames::IsKey(name)) << "'" << name << "'";
+    ++named;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  EXPECT_GT(named, 100) << "the keymap was read";
 }
 
 }  // namespace

@@ -145,3 +145,61 @@ TEST(RectLayoutTest, ScaledCanvasPlacesInPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rectangles laid out on the 1280 x 720 reference, and where they land in pixels:
+// a corner label, a button pinned to the top-right corner, a centred panel.
+struct ScreenCase {
+  int width;
+  int height;
+  Rect corner;
+  Rect topRight;
+  Rect panel;
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* out) {
+  *out << c.width << "x" << c.height;
+}
+
+void ExpectNear(const Rect& actual, const Rect& expected) {
+  constexpr float kSlack = 0.01f;
+  EXPECT_NEAR(actual.x, expected.x, kSlack);
+  EXPECT_NEAR(actual.y, expected.y, kSlack);
+  EXPECT_NEAR(actual.width, expected.width, kSlack);
+  EXPECT_NEAR(actual.height, expected.height, kSlack);
+}
+
+class CanvasScreenSizeTest : public testing::TestWithParam<ScreenCase> {};
+
+// The scale follows the screen's height, so that a screen wider than the reference
+// (21:9) keeps everything made for 720 units of height on screen.
+TEST_P(CanvasScreenSizeTest, ReferenceLayoutLandsScaledByTheHeight) {
+  const ScreenCase& c = GetParam();
+  UiFixture ui;
+  ui.engine().screen().SetSize(c.width, c.height);
+  ui.canvas.scaleMode = CanvasScaleMode::ScaleWithScreenSize;
+  platform::GameObject& corner = ui.Place("Corner", {10, 20, 200, 100});
+  auto& topRight = *ui.Place("TopRight", {0, 0, 200, 100}).GetComponent<RectLayout>();
+  topRight.anchorMin = topRight.anchorMax = topRight.pivot = {1, 1};
+  topRight.anchoredPosition = {-20, -10};
+  auto& panel = *ui.Place("Panel", {0, 0, 600, 600}).GetComponent<RectLayout>();
+  panel.anchorMin = panel.anchorMax = panel.pivot = {0.5f, 0.5f};
+  panel.anchoredPosition = {0, 0};
+
+  ExpectNear(corner.GetComponent<RectLayout>()->ScreenRect(), c.corner);
+  ExpectNear(topRight.ScreenRect(), c.topRight);
+  ExpectNear(panel.ScreenRect(), c.panel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScreenSizeTest,
+    testing::Values(
+        ScreenCase{640, 360, {5, 10, 100, 50}, {530, 305, 100, 50}, {170, 30, 300, 300}},
+        ScreenCase{1280, 720, {10, 20, 200, 100}, {1060, 610, 200, 100}, {340, 60, 600, 600}},
+        ScreenCase{1920, 1080, {15, 30, 300, 150}, {1590, 915, 300, 150}, {510, 90, 900, 900}},
+        ScreenCase{3840, 2160, {30, 60, 600, 300}, {3180, 1830, 600, 300},
+                   {1020, 180, 1800, 1800}},
+        ScreenCase{2560, 1080, {15, 30, 300, 150}, {2230, 915, 300, 150}, {830, 90, 900, 900}}));
+
+}  // namespace

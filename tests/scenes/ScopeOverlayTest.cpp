@@ -2,7 +2,12 @@
 
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectLayout.h"
+#include "scenes/ScopeMask.h"
 #include "scenes/ScopeOverlay.h"
+#include "support/TestEngine.h"
 
 namespace {
 
@@ -59,6 +64,34 @@ TEST_F(ScopeOverlayTest, SameSizeSamePixels) {
   const auto sprite = ScopeOverlay::MakeSprite(64);
   ASSERT_NE(sprite, nullptr);
   EXPECT_EQ(sprite->rect(), (platform::Rect{0, 0, 64, 64}));
+}
+
+// While the scope shows, the listed texts and buttons are off; those already off stay off.
+TEST(ScopeMaskTest, TheListedObjectsHideWhileTheScopeShowsAndComeBackAfter) {
+  testing_support::TestEngine test;
+  platform::GameObject& canvas = test->CreateObject("Canvas");
+  canvas.AddComponent<platform::RectLayout>();
+  canvas.AddComponent<platform::Canvas>();
+  platform::GameObject& scopeObject = test->CreateObject("Scope");
+  scopeObject.transform().SetParent(&canvas.transform());
+  scopeObject.SetActive(false);
+  scenes::ScopeMask& mask = scenes::ScopeMask::Attach(scopeObject.AddComponent<platform::Image>());
+  platform::GameObject& title = test->CreateObject("Title");
+  platform::GameObject& offAlready = test->CreateObject("Hint");
+  offAlready.SetActive(false);
+  mask.hiddenWhileZoomed = {&title, &offAlready};
+  test.Frames(1);
+
+  scopeObject.SetActive(true);
+  test.Frames(1);
+  EXPECT_FALSE(title.activeSelf());
+  // The ring is a square as high as the 1280 x 720 screen, in the middle.
+  EXPECT_EQ(scopeObject.GetComponent<platform::RectLayout>()->ScreenRect(),
+            (platform::Rect{280, 0, 720, 720}));
+
+  scopeObject.SetActive(false);
+  EXPECT_TRUE(title.activeSelf());
+  EXPECT_FALSE(offAlready.activeSelf());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/animation/Animator.h"
 #include "platform/base/Quaternion.h"
@@ -135,6 +137,25 @@ TEST(EnemyTest, AWandererWithNoTimeLeftChoosesAtOnceAndTurnsWhileIdle) {
   EXPECT_NEAR(scene.Yaw(), 90.0f, 1.0f) << "from " << yawBefore;
   EXPECT_NEAR(scene.root->transform().position().x, standing.x, 1e-3f);
   EXPECT_NEAR(scene.root->transform().position().z, standing.z, 1e-3f);
+}
+
+TEST(EnemyTest, AWandererGivenSpotsChoosesOnlyAmongThemAndReachesEachInTime) {
+  WanderScene scene({0.0f, 0.0f, 0.0f});
+  targets::Enemy& wanderer = *scene.wanderer;
+  wanderer.spots = {{300.0f, 0.0f, 0.0f}, {-250.0f, 0.0f, 40.0f}, {5.0f, 0.0f, -260.0f}};
+  std::vector<int> chosen(wanderer.spots.size(), 0);
+  for (int choice = 0; choice < 60; ++choice) {
+    wanderer.timethink = 0;
+    scene.range.level.test.Frames(1);
+    const auto at = std::find_if(wanderer.spots.begin(), wanderer.spots.end(), [&](Vector3 spot) {
+      return spot.x == wanderer.targetPosition.x && spot.z == wanderer.targetPosition.z;
+    });
+    ASSERT_NE(at, wanderer.spots.end())
+        << "chose " << wanderer.targetPosition.x << ", " << wanderer.targetPosition.z;
+    ++chosen[static_cast<std::size_t>(at - wanderer.spots.begin())];
+  }
+  // Spots outside the origin's square prove the list, not the square, was used.
+  for (int count : chosen) EXPECT_GT(count, 0);
 }
 
 TEST(EnemyTest, AFallingWandererGathersSpeedUntilGroundedAndThenKeepsIt) {

@@ -62,6 +62,27 @@ TEST_F(GunCycleTest, OneShotThenCooldownThenBoltEjectsOneShellAndChambers) {
   EXPECT_EQ(rig.Count("Bullet"), 2);
 }
 
+// A clip that rewound at its end would read 0 on the frame that passes the end,
+// and the bolt or the reload would never finish.
+TEST_F(GunCycleTest, LongFramesStillFinishTheBoltAndTheReload) {
+  constexpr double kLongFrame = 0.5;
+  gun.Shoot();
+  rig.RunUntil([&] { return gun.gunState == Gun::Bolting; });
+  test.Frames(8, kLongFrame);
+  EXPECT_EQ(gun.gunState, Gun::Ready);
+  EXPECT_EQ(gun.AmmoIn, 1);
+  EXPECT_EQ(rig.Count("Shell"), 1);
+
+  gun.Clip = 0;
+  gun.AmmoIn = 0;
+  gun.gunState = Gun::ReloadRequested;
+  test.Frames(1);
+  ASSERT_EQ(gun.gunState, Gun::Reloading);
+  test.Frames(12, kLongFrame);
+  EXPECT_NE(gun.gunState, Gun::Reloading);
+  EXPECT_GT(gun.Clip, 0);
+}
+
 TEST_F(GunCycleTest, AFullRifleFiresClipSizePlusOneShotsBeforeItReloads) {
   // Every launched bullet stays countable through the four bolt cycles.
   rig.bulletTemplate->GetComponent<bulletcam::AS_Bullet>()->LifeTime = 60;

@@ -18,6 +18,7 @@ struct InputCommand {
     Tap,        // a touch and a left click at pixel (point.x, point.y), lifted a frame later
     Look,       // look target set to `point`
     ClearLook,  // look target cleared
+    Screenshot, // a picture of this frame written to the file `name`
     Quit,       // the run ends
   };
 

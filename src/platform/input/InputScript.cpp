@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <span>
 
 #include <fmt/format.h>
+
+#include "platform/input/InputNames.h"
 
 namespace platform {
 
@@ -86,10 +89,21 @@ struct Line {
 };
 
 using Handler = bool (*)(Line& line);
+using Known = bool (*)(std::string_view name);
+
+// The name of the words, when the input sources know it by that name.
+std::optional<std::string> KnownName(Line& line, Args words, Known known, std::string_view kind) {
+  std::optional<std::string> name = line.Name(words);
+  if (name && !known(*name)) {
+    line.Fail(fmt::format("unknown {} '{}'", kind, *name));
+    return std::nullopt;
+  }
+  return name;
+}
 
 bool Button(Line& line, Action action, std::string_view word) {
   if (line.args.empty()) return line.Fail(fmt::format("{} needs a button name", word));
-  std::optional<std::string> name = line.Name(line.args);
+  std::optional<std::string> name = KnownName(line, line.args, InputNames::IsButton, "button");
   if (!name) return false;
   line.Emit(action, std::move(*name));
   return true;
@@ -105,7 +119,8 @@ bool Release(Line& line) {
 
 bool Hold(Line& line) {
   if (line.args.size() < 2) return line.Fail("hold needs a button name and seconds");
-  std::optional<std::string> name = line.Name(line.args.first(line.args.size() - 1));
+  std::optional<std::string> name =
+      KnownName(line, line.args.first(line.args.size() - 1), InputNames::IsButton, "button");
   std::optional<double> seconds =
       name ? line.Number(line.args.back(), 0, InputScript::kMaxHoldSeconds, "hold time")
            : std::nullopt;
@@ -118,7 +133,8 @@ bool Hold(Line& line) {
 bool NamedValue(Line& line, Action action, double limit, std::string_view word) {
   if (line.args.size() < 2)
     return line.Fail(fmt::format("{} needs an axis name and a value", word));
-  std::optional<std::string> name = line.Name(line.args.first(line.args.size() - 1));
+  std::optional<std::string> name =
+      KnownName(line, line.args.first(line.args.size() - 1), InputNames::IsAxis, "axis");
   std::optional<double> value =
       name ? line.Number(line.args.back(), -limit, limit, fmt::format("{} value", word))
            : std::nullopt;
@@ -140,7 +156,8 @@ bool Key(Line& line) {
   if (line.args.size() < 2 || (state != "down" && state != "up")) {
     return line.Fail("key needs a key name and down or up");
   }
-  std::optional<std::string> name = line.Name(line.args.first(line.args.size() - 1));
+  std::optional<std::string> name =
+      KnownName(line, line.args.first(line.args.size() - 1), InputNames::IsKey, "key");
   if (!name) return false;
   line.Emit(state == "down" ? Action::KeyDown : Action::KeyUp, std::move(*name));
   return true;
@@ -173,6 +190,22 @@ bool Look(Line& line) {
   return true;
 }
 
+bool Screenshot(Line& line) {
+  if (line.args.size() != 1) return line.Fail("screenshot needs one file name, without spaces");
+  const std::string_view file = line.args[0];
+  if (file.size() > InputScript::kMaxPathBytes) {
+    return line.Fail(fmt::format("a file name of {} bytes is longer than {}", file.size(),
+                                 InputScript::kMaxPathBytes));
+  }
+  const std::string_view suffix = ".png";
+  const bool png = file.size() > suffix.size() &&
+                   std::equal(suffix.begin(), suffix.end(), file.end() - suffix.size(),
+                              [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  if (!png) return line.Fail(fmt::format("screenshot '{}' is not a .png file", file));
+  line.Emit(Action::Screenshot, std::string(file));
+  return true;
+}
+
 bool Quit(Line& line) {
   if (!line.args.empty()) return line.Fail("quit takes nothing more");
   line.Emit(Action::Quit);
@@ -185,7 +218,8 @@ struct Command {
 };
 constexpr Command kCommands[] = {
     {"press", Press}, {"release", Release}, {"hold", Hold}, {"axis", Axis}, {"move", Move},
-    {"key", Key},     {"tap", Tap},         {"look", Look}, {"quit", Quit},
+    {"key", Key},     {"tap", Tap},         {"look", Look}, {"screenshot", Screenshot},
+    {"quit", Quit},
 };
 
 // Printable ASCII and tabs only: the names end up in logs and lookups.

@@ -23,7 +23,9 @@ namespace platform {
 ///   3.0 key escape down      (or up)
 ///   4.0 tap 640 360          (a touch and a click at a pixel, lifted a frame later)
 ///   5.0 look 10 2 300        (the look target; `look clear` drops it)
+///   5.5 screenshot shot.png  (a picture of that frame, where the run can draw one)
 ///   6.0 quit
+/// Button, axis and key names must be ones the input sources feed (InputNames).
 /// Any bad line refuses the whole script, with every fault reported by line.
 class InputScript {
  public:
@@ -32,6 +34,7 @@ class InputScript {
   static constexpr std::size_t kMaxLineBytes = 4096;
   static constexpr std::size_t kMaxLines = 100'000;
   static constexpr std::size_t kMaxNameBytes = 64;
+  static constexpr std::size_t kMaxPathBytes = 1024;
   static constexpr std::size_t kMaxReportedErrors = 20;
   static constexpr double kMaxTime = 1'000'000;
   static constexpr double kMaxHoldSeconds = 3600;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Time.h"
 
@@ -13,8 +16,11 @@ namespace {
 constexpr double kDueSlack = 1e-9;
 }  // namespace
 
-InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<void()> onQuit)
-    : script_(std::make_shared<const InputScript>(std::move(script))), onQuit_(std::move(onQuit)) {
+InputScriptPlayer::InputScriptPlayer(InputScript script, std::function<void()> onQuit,
+                                     ScreenshotTaker onScreenshot)
+    : script_(std::make_shared<const InputScript>(std::move(script))),
+      onQuit_(std::move(onQuit)),
+      onScreenshot_(std::move(onScreenshot)) {
 }
 
 void InputScriptPlayer::operator()(Input& input, const Time& time) {
@@ -60,9 +66,22 @@ void InputScriptPlayer::Apply(const InputCommand& command, Input& input,
     case Action::ClearLook:
       input.SetLookTarget(std::nullopt);
       break;
+    case Action::Screenshot:
+      Screenshot(command.name);
+      break;
     case Action::Quit:
       if (onQuit_) onQuit_();
       break;
+  }
+}
+
+void InputScriptPlayer::Screenshot(const std::string& file) {
+  if (onScreenshot_) {
+    onScreenshot_(file);
+  } else if (!std::exchange(toldNoPictures_, true)) {
+    Log::Write(fmt::format(
+        "Input script: screenshot '{}' skipped, as are any later ones: this run draws nothing",
+        file));
   }
 }
 

@@ -31,7 +31,9 @@ class Canvas final : public Cloneable<Canvas> {
   float constantScale = 1.0f;
   Vector2 referenceResolution{1280.0f, 720.0f};
   /// 0 follows the screen's width, 1 its height, values between blend the two.
-  float matchWidthOrHeight = 0.0f;
+  /// The height by default: a landscape game's screens run from 16:9 to wider, and
+  /// a layout made for the reference's height then stays whole on every one of them.
+  float matchWidthOrHeight = 1.0f;
 
   /// Screen pixels per canvas unit.
   float ScaleFactor() const;

@@ -62,9 +62,11 @@ EventSystem::EventSystem(const Input& input) : input_(input) {
 
 void EventSystem::Update(const EngineSide&) {
   if (input_.touchCount() > 0) {
+    hovered_ = nullptr;  // a finger hovers over nothing
     RouteTouches();
   } else {
     RouteMouse();
+    hovered_ = Raycast(input_.mousePosition()).widget;
   }
   // Fingers that left without an end, and presses of a source not read this frame.
   const std::vector<Touch>& touches = input_.touches();
@@ -118,10 +120,12 @@ void EventSystem::Begin(PointerId pointer, Vector2 position) {
 }
 
 void EventSystem::Drag(PointerId pointer, Vector2 position) {
-  const Press* press = FindPress(pointer);
+  Press* press = FindPress(pointer);
   if (!press) return;
   Selectable* widget = press->widget.Get();
-  if (widget && widget->IsInteractive()) widget->OnDrag(position);
+  if (!widget || !widget->IsInteractive()) return;
+  press->over = Raycast(position).widget == widget;
+  widget->OnDrag(position);
 }
 
 void EventSystem::End(PointerId pointer, Vector2 position, bool canClick) {
@@ -150,6 +154,15 @@ bool EventSystem::IsPointerOverUI() const {
   const bool pressing =
       input.GetMouseButton(0) || input.GetMouseButtonDown(0) || input.GetMouseButtonUp(0);
   return pressing && Raycast(input.mousePosition()).object;
+}
+
+bool EventSystem::IsHovered(const Selectable& widget) const {
+  return hovered_ == &widget;
+}
+
+bool EventSystem::IsPressed(const Selectable& widget) const {
+  return std::any_of(presses_.begin(), presses_.end(),
+                     [&](const Press& press) { return press.over && press.widget == &widget; });
 }
 
 UiHit EventSystem::Raycast(Vector2 screenPoint) const {

@@ -50,6 +50,10 @@ class EventSystem {
   /// frame, or a touch) is over an object that catches it: the game's cue not
   /// to treat the tap as a shot.
   bool IsPointerOverUI() const;
+  /// True while the mouse (on a frame without touches) is over the widget.
+  bool IsHovered(const Selectable& widget) const;
+  /// True while a press that began on the widget is held over it.
+  bool IsPressed(const Selectable& widget) const;
   /// The topmost catcher at a point in screen pixels from the bottom-left.
   UiHit Raycast(Vector2 screenPoint) const;
   /// Active root canvases, the one drawn first first.
@@ -70,6 +74,7 @@ class EventSystem {
   struct Press {
     PointerId pointer;
     Ref<Selectable> widget;
+    bool over = true;  // the pointer is over the widget it began on
   };
 
   void RouteMouse();
@@ -82,6 +87,7 @@ class EventSystem {
   const Input& input_;
   std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
   std::vector<Press> presses_;
+  Ref<Selectable> hovered_;
 };
 
 }  // namespace platform

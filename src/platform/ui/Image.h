@@ -18,6 +18,8 @@ class Image : public Cloneable<Image> {
   /// Null draws a plain rectangle in `color`.
   std::shared_ptr<Sprite> sprite;
   bool raycastTarget = true;
+  /// Multiplies `color` when drawn; a button's state sets it.
+  Color tint = Color::White();
 
   /// The share drawn, 0 to 1 from the left: a progress bar.
   float fillAmount() const { return fillAmount_; }

@@ -32,7 +32,9 @@ void PaintImage(const Image& image, Rect rect, UiDrawList& list) {
   if (fill <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f) return;
   UiQuad quad{rect};
   quad.rect.width *= fill;
-  quad.color = image.color;
+  const Color& tint = image.tint;
+  quad.color = {image.color.r * tint.r, image.color.g * tint.g, image.color.b * tint.b,
+                image.color.a * tint.a};
   if (const Sprite* sprite = image.sprite.get()) {
     const Texture& texture = *sprite->texture();
     const Rect cut = sprite->rect();
