@@ -135,12 +135,14 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
   }
   // Whatever stands between the player and the level.
   if (Tap(input, "LaterBtn") || Tap(input, "CloseCardBtn") || Tap(input, "TutorialOkBtn")) return;
-  if (Tappable("PlayButton")) {
-    StartAttempt(time);
-    Tap(input, "PlayButton");
+  // Tapped once per attempt: the button may stay on screen while the level runs.
+  if (!inLevel_) {
+    if (Tappable("PlayButton")) {
+      StartAttempt(time);
+      Tap(input, "PlayButton");
+    }
     return;
   }
-  if (!inLevel_) return;
   if (time.realtimeAsDouble() - attemptStart_ > kAttemptSeconds) {
     EndLevel(false, fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
     if (!finished_) Tap(input, "PauseBtn");
@@ -240,7 +242,15 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
           scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
         ++current_.shots;
+        platform::Log::Write(fmt::format("Autoplay: shot {} at {}'s {} ({:.0f} m)", current_.shots,
+                                         target_->name(), part,
+                                         Vector3::Distance(gun->transform().position(),
+                                                           target_->transform().position())));
         Press(input, "Fire1");
+        for (const auto& h : engine_.physics().RaycastAll(gun->NormalCamera->transform().position(), gun->NormalCamera->transform().forward(), 2000)) {
+          platform::Log::Write(fmt::format("DIAG hit {} layer {} tag {} at {:.1f}", h.collider->gameObject().name(), h.collider->gameObject().layer(), h.collider->gameObject().tag(), h.distance));
+        }
+        platform::Log::Write(fmt::format("DIAG view {} {} {} aim {} {} {}", gun->NormalCamera->transform().position().x, gun->NormalCamera->transform().position().y,gun->NormalCamera->transform().position().z, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().x, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().y, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().z));
         aim_ = Aim::Fired;
       } else if (now - aimStart_ > kAimSeconds) {
         platform::Log::Write(fmt::format("Autoplay: no clear shot at {}", target_->name()));
@@ -251,7 +261,12 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
     }
     case Aim::Fired:
       if (!scenes::MarksmanRules::ScopeViewBack(*gun)) return;
-      if (TargetDown()) ++(firedAt_ == "HEAD" ? current_.head : current_.body);
+      if (TargetDown()) {
+        ++(firedAt_ == "HEAD" ? current_.head : current_.body);
+      } else {
+        platform::Log::Write(fmt::format("Autoplay: {} still stands after the shot, {:.1f} s on",
+                                         target_->name(), now - aimStart_));
+      }
       input.SetKey(kHoldBreath, false);
       restUntil_ = time.timeAsDouble() + scenes::MarksmanRules::kSecondsBetweenShots;
       aim_ = Aim::Rest;
