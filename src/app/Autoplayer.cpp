@@ -76,6 +76,10 @@ int Autoplayer::exitCode() const {
 void Autoplayer::operator()(platform::Input& input, const platform::Time& time) {
   LiftPresses(input);
   if (finished_) return;
+  if (engine_.activeScene().name() != scene_) {
+    scene_ = engine_.activeScene().name();
+    platform::Log::Write("Autoplay: in the scene " + scene_);
+  }
   if (restFrames_ > 0) {
     --restFrames_;
     return;
@@ -90,6 +94,7 @@ void Autoplayer::operator()(platform::Input& input, const platform::Time& time) 
 // Consent, then the main menu's level selection: mission, level, start.
 void Autoplayer::MenuStep(platform::Input& input, const platform::Time& time) {
   inLevel_ = false;
+  leaving_ = false;
   if (waitingSince_ == 0) waitingSince_ = time.realtimeAsDouble();
   const int mission = level_ / 10;
   const std::string levelButton = fmt::format("Level{}", level_);
@@ -115,9 +120,23 @@ void Autoplayer::MenuStep(platform::Input& input, const platform::Time& time) {
 void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
   levelChosen_ = false;
   waitingSince_ = 0;
+  if (leaving_) {
+    // Back to the menu, from whichever panel shows, to pick the next level there; the
+    // scope picture covers the pause button, so the rifle zooms out first.
+    input.SetKey(kHoldBreath, false);
+    const weapon::Gun* gun = weapon::Gun::instance.Get();
+    if (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn")) return;
+    if (gun && gun->Zooming) {
+      Press(input, "Fire2");
+      restFrames_ = kFramesAfterTap;
+    } else {
+      Tap(input, "PauseBtn");
+    }
+    return;
+  }
   if (Tappable("NextBtn")) {
-    EndLevel(true, "", time);
-    if (!finished_) Tap(input, "NextBtn");
+    if (inLevel_) EndLevel(true, "", time);
+    if (!finished_ && !leaving_) Tap(input, "NextBtn");
     return;
   }
   if (Tappable("RetryBtn")) {
@@ -130,31 +149,28 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
       return;
     }
     EndLevel(false, reason, time);
-    if (!finished_) Tap(input, "FailedMainBtn");
     return;
   }
   // Whatever stands between the player and the level.
   if (Tap(input, "LaterBtn") || Tap(input, "CloseCardBtn") || Tap(input, "TutorialOkBtn")) return;
   // Tapped once per attempt: the button may stay on screen while the level runs.
   if (!inLevel_) {
-    if (Tappable("PlayButton")) {
-      StartAttempt(time);
-      Tap(input, "PlayButton");
-    }
+    if (Tappable("PlayButton") && StartAttempt(time)) Tap(input, "PlayButton");
     return;
   }
   if (time.realtimeAsDouble() - attemptStart_ > kAttemptSeconds) {
     EndLevel(false, fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
-    if (!finished_) Tap(input, "PauseBtn");
     return;
   }
   ShootStep(input, time);
 }
 
-void Autoplayer::StartAttempt(const platform::Time& time) {
+bool Autoplayer::StartAttempt(const platform::Time& time) {
   if (core::GlobalScripts::CurrLevelIndex != level_) {
     platform::Log::Write(fmt::format("Autoplay: the game opened level {} for level {}",
                                      core::GlobalScripts::CurrLevelIndex, level_));
+    leaving_ = true;
+    return false;
   }
   ++attempts_;
   inLevel_ = true;
@@ -165,6 +181,7 @@ void Autoplayer::StartAttempt(const platform::Time& time) {
   aim_ = Aim::Choose;
   target_ = {};
   passedBy_.clear();
+  return true;
 }
 
 void Autoplayer::EndLevel(bool cleared, std::string reason, const platform::Time& time) {
@@ -183,6 +200,8 @@ void Autoplayer::EndLevel(bool cleared, std::string reason, const platform::Time
   out_.flush();
   current_ = LevelResult{};
   attempts_ = 0;
+  // A win moves on with the next button; anything else goes back to the menu.
+  leaving_ = !cleared && play::Ui_Manager::instance;
   inLevel_ = false;
   levelChosen_ = false;
   waitingSince_ = 0;
@@ -220,11 +239,14 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
   const double now = time.realtimeAsDouble();
   switch (aim_) {
     case Aim::Choose:
-      target_ = platform::Ref<GameObject>();
       if (GameObject* next = NextTarget()) {
+        if (target_.Get() != next) misses_ = 0;
         target_ = *next;
         aimStart_ = now;
         aim_ = Aim::Turn;
+      } else if (!passedBy_.empty()) {
+        // What is left cannot be shot: waiting would not win the level.
+        EndLevel(false, lastTrouble_, time);
       }
       return;
     case Aim::Turn: {
@@ -253,8 +275,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         platform::Log::Write(fmt::format("DIAG view {} {} {} aim {} {} {}", gun->NormalCamera->transform().position().x, gun->NormalCamera->transform().position().y,gun->NormalCamera->transform().position().z, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().x, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().y, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().z));
         aim_ = Aim::Fired;
       } else if (now - aimStart_ > kAimSeconds) {
-        platform::Log::Write(fmt::format("Autoplay: no clear shot at {}", target_->name()));
-        passedBy_.push_back(target_);
+        PassBy(fmt::format("no clear shot at {}", target_->name()));
         aim_ = Aim::Choose;
       }
       return;
@@ -266,6 +287,8 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       } else {
         platform::Log::Write(fmt::format("Autoplay: {} still stands after the shot, {:.1f} s on",
                                          target_->name(), now - aimStart_));
+        if (++misses_ >= kMissesPerTarget) PassBy(fmt::format(
+            "{} still stands after {} shots on its {}", target_->name(), misses_, firedAt_));
       }
       input.SetKey(kHoldBreath, false);
       restUntil_ = time.timeAsDouble() + scenes::MarksmanRules::kSecondsBetweenShots;
@@ -275,6 +298,12 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (time.timeAsDouble() >= restUntil_) aim_ = Aim::Choose;
       return;
   }
+}
+
+void Autoplayer::PassBy(std::string why) {
+  platform::Log::Write("Autoplay: " + why);
+  passedBy_.push_back(target_);
+  lastTrouble_ = std::move(why);
 }
 
 bool Autoplayer::TargetDown() const {

@@ -38,6 +38,8 @@ class Autoplayer {
   static constexpr double kHeadSeconds = 8;
   /// Real seconds to find the mark over a target at all before passing it by.
   static constexpr double kAimSeconds = 20;
+  /// Shots on the mark that leave a target standing before it is passed by.
+  static constexpr int kMissesPerTarget = 3;
 
   struct LevelResult {
     int level = 0;
@@ -70,7 +72,8 @@ class Autoplayer {
   // Flow
   void MenuStep(platform::Input& input, const platform::Time& time);
   void LevelStep(platform::Input& input, const platform::Time& time);
-  void StartAttempt(const platform::Time& time);
+  /// False when the game opened another level than the one due.
+  bool StartAttempt(const platform::Time& time);
   void EndLevel(bool cleared, std::string reason, const platform::Time& time);
   void Finish();
 
@@ -82,6 +85,8 @@ class Autoplayer {
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;
   bool TargetDown() const;
+  /// Leaves the current target for the rest of the attempt.
+  void PassBy(std::string why);
 
   // Taps and presses
   /// Taps the active, interactable button of that name; false when there is none.
@@ -104,6 +109,8 @@ class Autoplayer {
   bool inLevel_ = false;          // its play button has been tapped
   bool levelChosen_ = false;      // its button in the level selection tapped
   bool finished_ = false;
+  bool leaving_ = false;          // on the way back to the menu
+  std::string scene_;             // the active scene's name, as last seen
   double attemptStart_ = 0;       // real time
   double gameStart_ = 0;          // game time
   double waitingSince_ = 0;       // real time the menus last moved on
@@ -113,8 +120,10 @@ class Autoplayer {
   platform::Ref<platform::GameObject> target_;
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
   double aimStart_ = 0;           // real time
+  int misses_ = 0;                // of the current target
   double restUntil_ = 0;          // game time
   std::string firedAt_;           // the part under the mark at the pull
+  std::string lastTrouble_;       // why the last target was passed by
 
   std::vector<platform::Touch> tapsToLift_;
   std::vector<std::string> pressesToLift_;
