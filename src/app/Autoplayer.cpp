@@ -14,6 +14,7 @@
 #include "platform/base/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Selectable.h"
 #include "play/Ui_Manager.h"
@@ -374,17 +375,36 @@ std::string Autoplayer::PartUnderMark(const GameObject& target) const {
   return label.text == "HEAD" || label.text == "BODY" ? label.text : "";
 }
 
-bool Autoplayer::Tappable(std::string_view name) const {
+std::optional<platform::Vector2> Autoplayer::TapPoint(std::string_view name) const {
   const GameObject* object = engine_.Find(name);
-  if (!object) return false;
+  if (!object) return std::nullopt;
   const auto* selectable = object->GetComponent<platform::Selectable>();
-  return selectable && selectable->IsInteractive() && object->GetComponent<platform::RectLayout>();
+  const auto* layout = object->GetComponent<platform::RectLayout>();
+  if (!selectable || !selectable->IsInteractive() || !layout) return std::nullopt;
+  const platform::Rect rect = layout->ScreenRect();
+  return platform::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+bool Autoplayer::Tappable(std::string_view name) const {
+  return TapPoint(name).has_value();
 }
 
 bool Autoplayer::Tap(platform::Input& input, std::string_view name) {
-  if (!Tappable(name)) return false;
-  const platform::Rect rect = engine_.Find(name)->GetComponent<platform::RectLayout>()->ScreenRect();
-  const platform::Vector2 pixel{rect.x + rect.width / 2, rect.y + rect.height / 2};
+  const std::optional<platform::Vector2> point = TapPoint(name);
+  if (!point) return false;
+  const platform::Vector2 pixel = *point;
+  // A person taps what they see: a button under another one is not there to tap.
+  const platform::UiHit hit = engine_.eventSystem().Raycast(pixel);
+  const GameObject* button = engine_.Find(name);
+  if (!hit.widget || &hit.widget->gameObject() != button) {
+    const std::string cover = hit.object ? hit.object->name() : std::string("nothing");
+    if (covered_ != name) {
+      covered_ = name;
+      platform::Log::Write(fmt::format("Autoplay: {} is covered by {}", name, cover));
+    }
+    return false;
+  }
+  covered_.clear();
   const platform::Touch touch{nextFingerId_++, pixel, {}, platform::TouchPhase::Began};
   std::vector<platform::Touch> touches{touch};
   input.SetTouches(touches);

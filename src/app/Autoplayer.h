@@ -91,7 +91,8 @@ class Autoplayer {
   // Taps and presses
   /// Taps the active, interactable button of that name; false when there is none.
   bool Tap(platform::Input& input, std::string_view name);
-  /// The button of that name is shown and takes taps.
+  /// The middle of the button of that name, when it is shown and takes taps.
+  std::optional<platform::Vector2> TapPoint(std::string_view name) const;
   bool Tappable(std::string_view name) const;
   /// Holds the button for this frame.
   void Press(platform::Input& input, std::string_view button);
@@ -111,6 +112,7 @@ class Autoplayer {
   bool finished_ = false;
   bool leaving_ = false;          // on the way back to the menu
   std::string scene_;             // the active scene's name, as last seen
+  std::string covered_;           // the button last found under another, said once
   double attemptStart_ = 0;       // real time
   double gameStart_ = 0;          // game time
   double waitingSince_ = 0;       // real time the menus last moved on
