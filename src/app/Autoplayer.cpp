@@ -108,8 +108,14 @@ void Autoplayer::MenuStep(platform::Input& input, const platform::Time& time) {
     EndLevel(false, "locked: the stored progress has not reached it", time);
     return;
   }
+  if (!moved && !levelChosen_ && !engine_.Find(levelButton) && !Tappable(missionButton) &&
+      engine_.Find(missionButton)) {
+    EndLevel(false, fmt::format("locked: mission {} is not open in the stored progress", mission),
+             time);
+    return;
+  }
   if (!moved && !levelChosen_ && !engine_.Find(levelButton)) {
-    moved = Tap(input, missionButton) || Tap(input, "Playbtn");
+    moved = Tap(input, missionButton) || Tap(input, "BackMissions") || Tap(input, "Playbtn");
   }
   if (moved) waitingSince_ = time.realtimeAsDouble();
   if (time.realtimeAsDouble() - waitingSince_ > kMenuSeconds) {
@@ -182,6 +188,7 @@ bool Autoplayer::StartAttempt(const platform::Time& time) {
   aim_ = Aim::Choose;
   target_ = {};
   passedBy_.clear();
+  rounds_ = 0;
   return true;
 }
 
@@ -245,6 +252,10 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         target_ = *next;
         aimStart_ = now;
         aim_ = Aim::Turn;
+      } else if (!passedBy_.empty() && rounds_ < kRounds) {
+        // Walkers may have come into view since.
+        ++rounds_;
+        passedBy_.clear();
       } else if (!passedBy_.empty()) {
         // What is left cannot be shot: waiting would not win the level.
         EndLevel(false, lastTrouble_, time);
@@ -276,7 +287,11 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         platform::Log::Write(fmt::format("DIAG view {} {} {} aim {} {} {}", gun->NormalCamera->transform().position().x, gun->NormalCamera->transform().position().y,gun->NormalCamera->transform().position().z, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().x, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().y, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().z));
         aim_ = Aim::Fired;
       } else if (now - aimStart_ > kAimSeconds) {
-        PassBy(fmt::format("no clear shot at {}", target_->name()));
+        PassBy(fmt::format("no clear shot at {} ({} m away): the mark rests on {}",
+                           target_->name(),
+                           static_cast<int>(Vector3::Distance(
+                               gun->transform().position(), target_->transform().position())),
+                           WhatTheMarkRestsOn()));
         aim_ = Aim::Choose;
       }
       return;
@@ -383,6 +398,17 @@ std::optional<platform::Vector2> Autoplayer::TapPoint(std::string_view name) con
   if (!selectable || !selectable->IsInteractive() || !layout) return std::nullopt;
   const platform::Rect rect = layout->ScreenRect();
   return platform::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+std::string Autoplayer::WhatTheMarkRestsOn() const {
+  const bulletcam::camRAy* aim = engine_.FindObjectOfType<bulletcam::camRAy>();
+  if (!aim) return "nothing: no aim detector";
+  platform::RaycastHit hit;
+  if (!engine_.physics().Raycast(aim->transform().position(), aim->transform().forward(), hit,
+                                 bulletcam::camRAy::kAimReach, bulletcam::camRAy::ignoreWalkThru)) {
+    return "nothing";
+  }
+  return fmt::format("{} at {:.0f} m", hit.collider->gameObject().name(), hit.distance);
 }
 
 bool Autoplayer::Tappable(std::string_view name) const {

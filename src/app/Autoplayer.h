@@ -38,6 +38,8 @@ class Autoplayer {
   static constexpr double kHeadSeconds = 8;
   /// Real seconds to find the mark over a target at all before passing it by.
   static constexpr double kAimSeconds = 20;
+  /// Times the targets passed by are tried again before the attempt is given up.
+  static constexpr int kRounds = 2;
   /// Shots on the mark that leave a target standing before it is passed by.
   static constexpr int kMissesPerTarget = 3;
 
@@ -85,6 +87,8 @@ class Autoplayer {
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;
   bool TargetDown() const;
+  /// What the aim detector's ray meets, for the log.
+  std::string WhatTheMarkRestsOn() const;
   /// Leaves the current target for the rest of the attempt.
   void PassBy(std::string why);
 
@@ -123,6 +127,7 @@ class Autoplayer {
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
   double aimStart_ = 0;           // real time
   int misses_ = 0;                // of the current target
+  int rounds_ = 0;                // of trying the targets passed by again
   double restUntil_ = 0;          // game time
   std::string firedAt_;           // the part under the mark at the pull
   std::string lastTrouble_;       // why the last target was passed by
