@@ -8,6 +8,7 @@
 #include "scenes/ConsentScene.h"
 #include "scenes/DemoRange.h"
 #include "scenes/GameplayPending.h"
+#include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MissionChoiceScene.h"
 #include "scenes/MissionScene.h"
@@ -18,7 +19,7 @@ platform::SceneList BuildList::Make() {
   platform::SceneList list;
   list.Add(ConsentScene::kName, ConsentScene::Build);
   list.Add(MainMenuScene::kName, MainMenuScene::Build);
-  list.Add("My_Game", GameplayPending::Build);
+  list.Add("My_Game", GameplayScene::Build);
   list.Add("GamePlay", GameplayPending::Build);
   list.Add(ArmouryScene::kName, ArmouryScene::Build);
   list.Add(MissionChoiceScene::kName, MissionChoiceScene::Build);

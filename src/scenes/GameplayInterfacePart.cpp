@@ -137,7 +137,8 @@ void DressCards(Scene& scene, const LevelLoopPart& loop) {
 void DressControls(Scene& scene, const LevelLoopPart& loop, GameplayInterfacePart& part) {
   Ui_Manager& manager = *loop.manager;
   MenuWidgets::Fit(*loop.controls, kScreen);
-  MenuWidgets::Fit(loop.slider->gameObject(), {1200, 220, 36, 300});
+  // A slider runs along its width: a tall thin one draws its handle as a square block.
+  MenuWidgets::Fit(loop.slider->gameObject(), {1040, 500, 200, 28});
   part.touch = &loop.controls->AddComponent<platform::OnScreenControls>();
   // The pads draw where the touch regions are (normalised from the bottom-left).
   const auto pad = [&](const char* name, const platform::OnScreenControls::Region& region,
@@ -167,13 +168,17 @@ void DressControls(Scene& scene, const LevelLoopPart& loop, GameplayInterfacePar
   }
   MenuWidgets::Fit(*loop.playButton, {490, 60, 300, 80});
   loop.playButton->AddComponent<platform::Image>().color = {0.75f, 0.2f, 0.15f, 0.95f};
+  // Play is tapped once: the button goes as the level starts.
   loop.playButton->AddComponent<platform::Button>().onClick.AddListener(
-      MenuWidgets::Call(manager, &Ui_Manager::StartGame));
+      Both(MenuWidgets::Call(manager, &Ui_Manager::StartGame),
+           [button = platform::Ref<GameObject>(*loop.playButton)] {
+             if (GameObject* live = button.Get()) live->SetActive(false);
+           }));
   MenuWidgets::Label(scene, "Caption", *loop.playButton, {0, 0, 300, 80}, "PLAY").alignment =
       platform::TextAnchor::MiddleCenter;
   Styled(*loop.hitText, {340, 560, 600, 60}, 34);
   Styled(*loop.scoreText, {340, 500, 600, 50}, 26);
-  if (loop.dialogs->ZoomText) Styled(*loop.dialogs->ZoomText, {1140, 170, 120, 40}, 20);
+  if (loop.dialogs->ZoomText) Styled(*loop.dialogs->ZoomText, {1040, 530, 200, 36}, 20);
 }
 
 void DressStatements(Scene& scene, const LevelLoopPart& loop,

@@ -10,18 +10,23 @@
 #include "platform/base/LayerMask.h"
 #include "platform/base/Log.h"
 #include "platform/device/SettingsStore.h"
-#include "platform/render/Light.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
+#include "play/PauseOnFocusLoss.h"
+#include "scenes/CityPart.h"
+#include "scenes/ControlsBehindPanels.h"
 #include "scenes/EmbeddedLevels.h"
 #include "scenes/EnvironmentPart.h"
 #include "scenes/GameplayInterfacePart.h"
+#include "scenes/GunModels.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/LevelContent.h"
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
-#include "scenes/ScopeOverlay.h"
+#include "scenes/ScopeMask.h"
+#include "scenes/ScriptedLook.h"
+#include "scenes/ZoomOnSlider.h"
 #include "weapon/GunHanddle.h"
 #include "weapon/NamedControlsInput.h"
 
@@ -58,48 +63,96 @@ void ChooseLook(platform::Scene& scene, const LevelRecord* level) {
   }
 }
 
-void BuildSun(platform::Scene& scene) {
-  GameObject& sun = scene.CreateObject("Sun");
-  sun.transform().SetRotation(platform::Quaternion::Euler(50, -30, 0));
-  sun.AddComponent<platform::Light>().type = platform::LightType::Directional;
+// The rifle zooms through the slider the player sees, with the rig's own steps.
+void WireZoom(GameObject& hands, weapon::Gun& gun, platform::Slider& rigSlider,
+              platform::Slider& shown) {
+  shown.SetWholeNumbers(true);
+  shown.SetMaxValue(rigSlider.maxValue());
+  shown.SetValue(0);
+  gun.mainSlider = &shown;
+  shown.onValueChanged.AddListener([rifle = platform::Ref<weapon::Gun>(&gun)](float) {
+    if (rifle) rifle->sliderValue();
+  });
+  rigSlider.gameObject().SetActive(false);
+  auto& follow = hands.AddComponent<ZoomOnSlider>();
+  follow.gun = &gun;
+  follow.slider = &shown;
+  hands.GetComponent<weapon::GunHanddle>()->mainSlider = &shown;
 }
 
-// What must not run while the game is stopped hangs under the controls that the pause and
-// the result panels switch off: the slow-motion recovery and the player's hold on the rifle.
+// The slow-motion recovery rides on the rifle: the two per-frame steps on time run and stop
+// together (the intro switches the view and its rifle off; alone, the recovery would hold
+// time at its ceiling). Both leave a stopped game stopped. The player's hold on the rifle
+// hangs under the controls that the pause and the result panels switch off.
 void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
                        const LevelLoopPart& loop) {
   rig.cam.actionCamera->HaveAnotherTimeSytem = true;
-  rig.rifle.timeManager->gameObject().transform().SetParent(&loop.controls->transform(), false);
+  rig.rifle.timeManager->gameObject().transform().SetParent(&rig.rifle.rifle->transform(), false);
   GameObject& hands = scene.CreateObject("RifleControls", &loop.controls->transform());
   auto& holder = hands.AddComponent<weapon::GunHanddle>();
   holder.FPScamera = rig.rifle.view;
   holder.Guns.emplace_back(rig.rifle.gun);
-  holder.mainSlider = rig.rifle.slider;
   hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
-}
-
-// The dialogs' rifle models ride on the rifle, drawn by the rifle camera only.
-void HoldGunModels(const PlayerRigPart& rig, const LevelLoopPart& loop) {
-  for (const auto* list : {&loop.dialogs->GunsModel, &loop.dialogs->DummyGuns}) {
-    for (const platform::Ref<GameObject>& model : *list) {
-      if (!model) continue;
-      model->transform().SetParent(&rig.rifle.rifle->transform(), false);
-      model->SetLayer(PlayerRigPart::kRifleLayer);
-    }
+  hands.AddComponent<ScriptedLook>().look = rig.rifle.look;
+  WireZoom(hands, *rig.rifle.gun, *rig.rifle.slider, *loop.slider);
+  // It must run while the level is paused, so it stays off the controls.
+  loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>().manager = loop.manager;
+  auto& behind = scene.CreateObject("ControlsBehindPanels").AddComponent<ControlsBehindPanels>();
+  behind.controls = *loop.controls;
+  for (GameObject* panel : {loop.successPanel, loop.failedPanel, loop.ratePanel}) {
+    behind.panels.emplace_back(*panel);
   }
 }
 
-// The scope picture, the aim mark and the body-part label over the whole screen.
+void OnRifleLayer(GameObject& object) {
+  object.SetLayer(PlayerRigPart::kRifleLayer);
+  for (std::size_t c = 0; c < object.transform().childCount(); ++c) {
+    OnRifleLayer(object.transform().GetChild(c)->gameObject());
+  }
+}
+
+// The dialogs' rifle models ride on the rifle, drawn by the rifle camera only; the chosen
+// one stands in for the rig's plain barrel.
+void HoldGunModels(platform::Scene& scene, const PlayerRigPart& rig, const LevelLoopPart& loop) {
+  platform::Transform& rifle = rig.rifle.rifle->transform();
+  if (platform::Transform* barrel = rifle.Find("Barrel")) barrel->gameObject().SetActive(false);
+  const auto& models = loop.dialogs->GunsModel;
+  for (std::size_t g = 0; g < models.size(); ++g) {
+    GameObject* model = models[g].Get();
+    if (!model) continue;
+    GunModels::Build(scene, static_cast<int>(g), *model);
+    model->transform().SetParent(&rifle, false);
+    // The models point down +x; the rifle down +z.
+    model->transform().SetLocalEulerAngles({0, -90, 0});
+    model->transform().SetLocalPosition({0, 0, 0.2f});
+    OnRifleLayer(*model);
+  }
+  for (const platform::Ref<GameObject>& dummy : loop.dialogs->DummyGuns) {
+    if (dummy) dummy->transform().SetParent(&rifle, false);
+  }
+}
+
+// The scope over the whole screen with the level's texts and buttons off it, the aim mark
+// and the body-part label in the middle.
 void DressSights(const PlayerRigPart& rig, const LevelLoopPart& loop) {
   GameObject& scope = rig.rifle.scope->gameObject();
   scope.transform().SetParent(&loop.canvas->transform(), false);
-  MenuWidgets::Fit(scope, {280, 0, 720, 720});
-  rig.rifle.scope->sprite = ScopeOverlay::MakeSprite(512);
+  ScopeMask& mask = ScopeMask::Attach(*rig.rifle.scope);
+  for (GameObject* covered : {loop.pauseBtn, loop.managerPauseBtn}) {
+    mask.hiddenWhileZoomed.emplace_back(*covered);
+  }
+  if (platform::Transform* statements = loop.canvas->transform().Find("Statements")) {
+    mask.hiddenWhileZoomed.emplace_back(statements->gameObject());
+  }
+  // The mark, the labels go with the controls, off behind the panels.
+  if (platform::Text* zoom = loop.dialogs->ZoomText.Get()) {
+    zoom->transform().SetParent(&loop.controls->transform(), false);
+  }
   GameObject& mark = rig.rifle.aimMark->gameObject();
-  mark.transform().SetParent(&loop.canvas->transform(), false);
+  mark.transform().SetParent(&loop.controls->transform(), false);
   MenuWidgets::Fit(mark, {636, 356, 8, 8});
   GameObject& label = rig.cam.bodyLabel->gameObject();
-  label.transform().SetParent(&loop.canvas->transform(), false);
+  label.transform().SetParent(&loop.controls->transform(), false);
   MenuWidgets::Fit(label, {490, 300, 300, 32});
   rig.cam.bodyLabel->fontSize = 22;
   rig.cam.bodyLabel->alignment = platform::TextAnchor::MiddleCenter;
@@ -116,13 +169,13 @@ platform::Text& TimeLabel(platform::Scene& scene, const LevelLoopPart& loop) {
 }  // namespace
 
 void GameplayScene::Build(platform::Scene& scene) {
+  BuildCityPart(scene);
   BuildLevels(scene, Levels(), {&CityLayout::Place, &CityLayout::Route, &CityLayout::Zone});
 }
 
 void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelRecord>& levels,
                                 const LevelBuilder::Layout& layout) {
   ChooseLook(scene, Current(levels));
-  BuildSun(scene);
 
   const PlayerRigPart rig = BuildPlayerRigPart(scene);
   std::vector<LevelPlace> places;
@@ -131,9 +184,16 @@ void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelR
     places.push_back(LevelBuilder::PlaceOf(level, layout));
     statements.push_back(level.statement);
   }
+  // The player waits at the current level's nest from the start, not only once play begins.
+  const int current = core::GlobalScripts::CurrLevelIndex;
+  if (current >= 0 && current < static_cast<int>(places.size())) {
+    const LevelPlace& start = places[static_cast<std::size_t>(current)];
+    rig.rifle.player->transform().SetPosition(start.spawnPosition);
+    rig.rifle.player->transform().SetEulerAngles(start.spawnEulerAngles);
+  }
   const LevelLoopPart loop = BuildLevelLoopPart(scene, places, kGunModels, rig.rifle.player);
   HangUnderControls(scene, rig, loop);
-  HoldGunModels(rig, loop);
+  HoldGunModels(scene, rig, loop);
   DressGameplayInterface(scene, loop, statements);
   DressSights(rig, loop);
 

@@ -1,10 +1,10 @@
 #include "scenes/LevelBuilder.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
 #include "levels/Game_OBjectives_Handler.h"
+#include "platform/base/LayerMask.h"
 #include "platform/base/Log.h"
 #include "platform/base/Quaternion.h"
 #include "platform/physics/BoxCollider.h"
@@ -18,8 +18,10 @@
 #include "play/Ui_Dialogs.h"
 #include "scenes/CarPart.h"
 #include "scenes/DogPart.h"
+#include "scenes/EscapeZone.h"
 #include "scenes/FigureLook.h"
 #include "scenes/LevelIntroPart.h"
+#include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
 #include "targets/Charactor_Run_AI.h"
 #include "targets/Enemy.h"
@@ -52,6 +54,18 @@ platform::Quaternion Facing(Vector3 from, Vector3 towards) {
   away.y = 0;
   if (away.SqrMagnitude() == 0.0f) return platform::Quaternion::Identity();
   return platform::Quaternion::LookRotation(away);
+}
+
+// A figure that walks: its controller's capsule, wider than the body and over the head,
+// would stop every bullet before the parts that take them. Rays pass it by.
+void AddLegs(GameObject& root) {
+  if (!root.GetComponent<platform::CharacterController>()) {
+    auto& controller = root.AddComponent<platform::CharacterController>();
+    controller.SetHeight(TargetFigurePart::kControllerHeight);
+    controller.SetRadius(TargetFigurePart::kControllerRadius);
+    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+  }
+  root.SetLayer(platform::LayerMask::kIgnoreRaycastLayer);
 }
 
 // The money of a shot, from the dialogs live when it lands.
@@ -104,7 +118,8 @@ LevelBuilder::LevelBuilder(platform::Scene& scene, const LevelLoopPart& loop, La
       loop_(loop),
       layout_(std::move(layout)),
       timeLabel_(timeLabel),
-      introView_(introView) {}
+      introView_(introView) {
+}
 
 levels::Level LevelBuilder::Build(const LevelRecord& record, int i) {
   const auto at = static_cast<std::size_t>(i);
@@ -128,8 +143,7 @@ levels::Level LevelBuilder::Build(const LevelRecord& record, int i) {
   return Objectives(level);
 }
 
-std::optional<CityPlace> LevelBuilder::PlaceNamed(const Level& level,
-                                                  std::string_view name) const {
+std::optional<CityPlace> LevelBuilder::PlaceNamed(const Level& level, std::string_view name) const {
   std::optional<CityPlace> place = layout_.place ? layout_.place(name) : std::nullopt;
   if (!place) level.Missing("place", name);
   return place;
@@ -152,6 +166,10 @@ TargetFigurePart LevelBuilder::Figure(Level& level, FigureKind kind, const std::
   FigureLook::Of(kind, variant).Dress(part);
   platform::Transform& root = part.figure.root->transform();
   root.SetRotation(Facing(place->position, level.nest));
+  // Under the group the scene's root is no longer the figure: the receivers are told.
+  for (bulletcam::AS_BulletHiter* receiver : {part.figure.headReceiver, part.figure.bodyReceiver}) {
+    if (receiver) receiver->RootObject = *part.figure.root;
+  }
   root.SetParent(&level.group.transform(), true);
   if (kind != FigureKind::Civilian) {
     PayOnHit(part.figure.headReceiver, &play::Ui_Dialogs::HeadShotScore);
@@ -164,9 +182,10 @@ TargetFigurePart LevelBuilder::Figure(Level& level, FigureKind kind, const std::
 void LevelBuilder::AddEnemies(Level& level) {
   for (const LevelEnemy& enemy : level.record.enemies) {
     const bool wanders = enemy.kind == LevelEnemyKind::Wanderer;
-    const TargetFigurePart part = Figure(
-        level, wanders ? FigureKind::Wanderer : FigureKind::Enemy, enemy.id, enemy.place, 0);
+    const TargetFigurePart part =
+        Figure(level, wanders ? FigureKind::Wanderer : FigureKind::Enemy, enemy.id, enemy.place, 0);
     if (!part.figure.root || !wanders) continue;
+    AddLegs(*part.figure.root);
     if (auto* walker = part.figure.root->GetComponent<targets::Enemy>()) {
       walker->spots = Spots(level, enemy.spots);
     }
@@ -182,10 +201,7 @@ void LevelBuilder::AddCivilians(Level& level) {
     if (!part.figure.root || civilian.spots.empty()) continue;
     // A walking civilian: the wanderer's legs without its tag or its clips.
     GameObject& root = *part.figure.root;
-    auto& controller = root.AddComponent<platform::CharacterController>();
-    controller.SetHeight(TargetFigurePart::kControllerHeight);
-    controller.SetRadius(TargetFigurePart::kControllerRadius);
-    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+    AddLegs(root);
     auto& walker = root.AddComponent<targets::Enemy>();
     walker.Speed = 1.4f;
     walker.spots = Spots(level, civilian.spots);
@@ -203,31 +219,22 @@ void LevelBuilder::AddRunners(Level& level) {
     const TargetFigurePart part = Figure(level, FigureKind::Runner, runner.id, runner.place, 0);
     if (!part.figure.root) continue;
     GameObject& root = *part.figure.root;
-    // The collider the fail zone's leave is reported to.
-    auto& controller = root.AddComponent<platform::CharacterController>();
-    controller.SetHeight(TargetFigurePart::kControllerHeight);
-    controller.SetRadius(TargetFigurePart::kControllerRadius);
-    controller.SetCenter({0, TargetFigurePart::kControllerHeight / 2, 0});
+    // The collider the fail zone's entry is reported to.
+    AddLegs(root);
     root.AddComponent<targets::Charactor_Run_AI>();
 
-    GameObject& zone = scene_.CreateObject("Fail." + level.Name(runner.id), &level.group.transform());
+    GameObject& zone =
+        scene_.CreateObject("Fail." + level.Name(runner.id), &level.group.transform());
     zone.SetTag("Fail");
     zone.transform().SetPosition(route->failZoneCentre);
     auto& box = zone.AddComponent<platform::BoxCollider>();
     box.SetSize(route->failZoneSize);
     box.SetIsTrigger(true);
 
-    // The goal lies past the zone, so that a runner that gets there leaves it.
-    const Vector3 end = route->points.back();
-    const Vector3 start = route->points.size() > 1 ? route->points[route->points.size() - 2]
-                                                   : root.transform().position();
-    Vector3 onward = end - start;
-    onward.y = 0;
-    onward = onward.SqrMagnitude() > 0 ? onward.Normalized() : Vector3{0, 0, 1};
-    const float reach = 0.5f * std::max(route->failZoneSize.x, route->failZoneSize.z);
-    GameObject& goal = scene_.CreateObject("RunGoal." + level.Name(runner.id),
-                                           &level.group.transform());
-    goal.transform().SetPosition(end + onward * (reach + kRunPastZone));
+    zone.AddComponent<EscapeZone>();
+    GameObject& goal =
+        scene_.CreateObject("RunGoal." + level.Name(runner.id), &level.group.transform());
+    goal.transform().SetPosition(route->points.back());
     // Both wake with the group when play starts: the run begins then.
     if (auto* agent = root.GetComponent<platform::NavMeshAgent>()) agent->SetEnabled(true);
     if (auto* walk = root.GetComponent<targets::Nav_Move>()) {
@@ -253,6 +260,7 @@ void LevelBuilder::AddVehicles(Level& level) {
     if (road.SqrMagnitude() > 0) {
       part.root->transform().SetRotation(platform::Quaternion::LookRotation(road));
     }
+    if (part.receiver) part.receiver->RootObject = *part.root;
     part.root->transform().SetParent(&level.group.transform(), true);
     GameObject& goal = scene_.CreateObject("DriveGoal." + name, &level.group.transform());
     goal.transform().SetPosition(route->points.back());
@@ -270,7 +278,9 @@ void LevelBuilder::AddAnimals(Level& level) {
   for (const LevelAnimal& dog : level.record.dogs) {
     const std::optional<CityZone> zone = zoneOf(dog);
     if (!zone) continue;
-    const DogPart part = BuildDogPart(scene_, level.Name("dog" + std::to_string(n++)), zone->centre);
+    const DogPart part =
+        BuildDogPart(scene_, level.Name("dog" + std::to_string(n++)), zone->centre);
+    if (part.receiver) part.receiver->RootObject = *part.root;
     part.root->transform().SetParent(&level.group.transform(), true);
   }
   n = 0;
@@ -281,8 +291,8 @@ void LevelBuilder::AddAnimals(Level& level) {
     GameObject& animal =
         scene_.CreateObject(level.Name("deer" + std::to_string(n)), &level.group.transform());
     const float side = static_cast<float>(n++ % 3 - 1) * 0.5f;
-    animal.transform().SetPosition(zone->centre + Vector3{side * zone->halfExtents.x,
-                                                          kDeerSize.y / 2, 0});
+    animal.transform().SetPosition(zone->centre +
+                                   Vector3{side * zone->halfExtents.x, kDeerSize.y / 2, 0});
     Draw(animal, kDeerSize, {0.55f, 0.36f, 0.2f});
     animal.AddComponent<platform::BoxCollider>().SetSize(kDeerSize);
     animal.AddComponent<targets::Hit_Normal>();
@@ -315,7 +325,10 @@ void LevelBuilder::AddIntro(Level& level) {
   if (platform::Transform* spawn = loop_.setup->playerposition[level.index].Get()) {
     part.camera->transform().SetRotation(spawn->rotation());
   }
-  if (introView_) AddLevelIntroEdit(level.intro, part, *introView_, intro.delay);
+  if (!introView_) return;
+  levels::LevelIntroEdit& plain = AddLevelIntroEdit(level.intro, part, *introView_, intro.delay);
+  // The view keeps its mask through the intro: it never draws the held rifle.
+  plain.Before = plain.After = introView_->cullingMask();
 }
 
 void LevelBuilder::AddTimeLimit(Level& level) {
@@ -345,8 +358,8 @@ levels::Level LevelBuilder::Objectives(Level& level) {
     }
     // A beacon at the place: shooting it signals the team, which meets the objective.
     const std::optional<CityPlace> place = PlaceNamed(level, objective.place);
-    GameObject& beacon =
-        scene_.CreateObject(level.Name("beacon" + std::to_string(beacons++)), &level.group.transform());
+    GameObject& beacon = scene_.CreateObject(level.Name("beacon" + std::to_string(beacons++)),
+                                             &level.group.transform());
     beacon.SetActive(false);
     beacon.transform().SetPosition((place ? place->position : level.nest) +
                                    Vector3{0, kBeaconSize.y / 2, 0});
@@ -359,7 +372,13 @@ levels::Level LevelBuilder::Objectives(Level& level) {
     });
     const auto type = objective.kind == LevelObjectiveKind::Secure ? levels::ObjectiveTypes::Secure
                                                                    : levels::ObjectiveTypes::Rescue;
-    record.All.push_back({type, {{true, beacon}}});
+    // The tracker shows what belongs to the objective: the beacon and how to use it.
+    platform::Text& hint = MenuWidgets::Label(
+        scene_, level.Name("hint" + std::to_string(beacons - 1)), *loop_.controls,
+        {240, 470, 800, 40}, "Shoot the orange flare to signal the team", false);
+    hint.alignment = platform::TextAnchor::MiddleCenter;
+    hint.fontSize = 24;
+    record.All.push_back({type, {{true, beacon}, {true, hint.gameObject()}}});
   }
   return record;
 }

@@ -31,8 +31,6 @@ class LevelBuilder {
     std::function<std::optional<CityRoute>(std::string_view)> route;
     std::function<std::optional<CityZone>(std::string_view)> zone;
   };
-  /// How far a runner's goal lies past its fail zone, so that it leaves the zone.
-  static constexpr float kRunPastZone = 4.0f;
   /// How high the intro cameras hover over their places.
   static constexpr float kIntroCameraHeight = 6.0f;
 

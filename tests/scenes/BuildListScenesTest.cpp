@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Path{"MissionFour", {"back"}, "MissionChoice"},
                     Path{"MissionOne", {"LevelBtn1"}, "MissionOne"},
                     Path{"GamePlay", {"BackToMenuBtn"}, "MainMenu"},
-                    Path{"My_Game", {"BackToMenuBtn"}, "MainMenu"}));
+                    Path{"My_Game", {"PauseBtn", "MainBtn"}, "MainMenu"}));
 
 TEST(MissionChoiceTest, MissionsOpenByTheStoredUnlockedCount) {
   // Past level 10: mission 1 is passed, so missions 1 and 2 are open.
