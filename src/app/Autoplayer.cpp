@@ -10,8 +10,6 @@
 #include "core/ProgressKeys.h"
 #include "levels/Game_OBjectives_Handler.h"
 #include "platform/base/Log.h"
-#include "platform/base/Mathf.h"
-#include "platform/base/Quaternion.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/EventSystem.h"
@@ -27,7 +25,6 @@ namespace app {
 namespace {
 
 using platform::GameObject;
-using platform::Mathf;
 using platform::Vector3;
 
 // Degrees off the head within which the aim counts as on it.
@@ -297,6 +294,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       return;
     }
     case Aim::Fired:
+      input.SetLookTarget(std::nullopt);
       if (!scenes::MarksmanRules::ScopeViewBack(*gun)) return;
       if (TargetDown()) {
         ++(firedAt_ == "HEAD" ? current_.head : current_.body);
@@ -355,24 +353,13 @@ GameObject* Autoplayer::NextTarget() const {
 }
 
 float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
-  weapon::Gun* gun = weapon::Gun::instance.Get();
-  weapon::FirstPersonLook* look =
+  input.SetLookTarget(point);
+  const weapon::Gun* gun = weapon::Gun::instance.Get();
+  const weapon::FirstPersonLook* look =
       gun && gun->FPSmotor ? gun->FPSmotor.Get() : engine_.FindObjectOfType<weapon::FirstPersonLook>();
   if (!look) return 180.0f;
   const platform::Transform& view = look->transform();
-  Vector3 toPoint = point - view.position();
-  if (toPoint.SqrMagnitude() == 0.0f) return 0.0f;
-  if (const platform::Transform* body = view.parent()) toPoint = body->InverseTransformDirection(toPoint);
-  const Vector3 goal = platform::Quaternion::LookRotation(toPoint).EulerAngles();
-  const Vector3 now = view.localEulerAngles();
-  const float yaw = Mathf::DeltaAngle(now.y, goal.y);
-  const float pitch = Mathf::DeltaAngle(now.x, goal.x);
-  const float perX = look->lookSpeed * look->sensitivityX;
-  const float perY = look->lookSpeed * look->sensitivityY;
-  // Look input up is positive and turns the view's pitch down.
-  if (perX != 0.0f) input.AddAxisMotion("Mouse X", yaw / perX);
-  if (perY != 0.0f) input.AddAxisMotion("Mouse Y", -pitch / perY);
-  return std::max(std::abs(yaw), std::abs(pitch));
+  return Vector3::Angle(view.forward(), point - view.position());
 }
 
 std::string Autoplayer::PartUnderMark(const GameObject& target) const {

@@ -18,7 +18,7 @@
 namespace app {
 
 /// Plays a range of levels through the interface as a person would, as an input feeder:
-/// taps buttons at the middle of their rectangles, turns the view with the mouse axes,
+/// taps buttons at the middle of their rectangles, sets the look target on the head,
 /// zooms with "Fire2", holds the breath and pulls "Fire1" once the aim label reads "HEAD"
 /// over the target. It reads the scene to decide, and calls nothing of the game.
 /// Levels are played in order, each unlocked by the win before it; a range that starts
@@ -82,7 +82,7 @@ class Autoplayer {
   // Shooting
   void ShootStep(platform::Input& input, const platform::Time& time);
   platform::GameObject* NextTarget() const;
-  /// Mouse motion that turns the view onto the point; the degrees still off.
+  /// Sets the look target the look controller turns to; the degrees the view is still off.
   float Steer(platform::Input& input, platform::Vector3 point) const;
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;

@@ -15,6 +15,7 @@
 #include "scenes/LevelIntroPart.h"
 #include "scenes/LevelLoopPart.h"
 #include "scenes/PlayerRigPart.h"
+#include "scenes/ScriptedLook.h"
 #include "scenes/TargetFigurePart.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
@@ -43,7 +44,8 @@ GameObject& Hold(const scenes::TargetFigurePart& part, GameObject& group) {
 }
 
 // One level on the game's parts: the player's rifle rig in the level loop with its
-// interface and a plain intro, the rifle worked by the named controls, and a Kill
+// interface and a plain intro, the rifle worked by the named controls and the look
+// target, and a Kill
 // objective on two gangsters with a civilian beside them.
 void BuildRange(platform::Scene& scene) {
   const scenes::PlayerRigPart rig = scenes::BuildPlayerRigPart(scene);
@@ -58,6 +60,7 @@ void BuildRange(platform::Scene& scene) {
   holder.Guns.emplace_back(rig.rifle.gun);
   holder.mainSlider = rig.rifle.slider;
   hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
+  hands.AddComponent<scenes::ScriptedLook>().look = rig.rifle.look;
 
   GameObject& intro = *loop.setup->IntroLevels[0];
   const scenes::LevelIntroPart introPart = scenes::BuildLevelIntroPart(scene, intro, 0);
