@@ -278,10 +278,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
                                          Vector3::Distance(gun->transform().position(),
                                                            target_->transform().position())));
         Press(input, "Fire1");
-        for (const auto& h : engine_.physics().RaycastAll(gun->NormalCamera->transform().position(), gun->NormalCamera->transform().forward(), 2000)) {
-          platform::Log::Write(fmt::format("DIAG hit {} layer {} tag {} at {:.1f}", h.collider->gameObject().name(), h.collider->gameObject().layer(), h.collider->gameObject().tag(), h.distance));
-        }
-        platform::Log::Write(fmt::format("DIAG view {} {} {} aim {} {} {}", gun->NormalCamera->transform().position().x, gun->NormalCamera->transform().position().y,gun->NormalCamera->transform().position().z, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().x, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().y, engine_.FindObjectOfType<bulletcam::camRAy>()->transform().position().z));
+        firedTime_ = now;
         aim_ = Aim::Fired;
       } else if (now - aimStart_ > kAimSeconds) {
         PassBy(fmt::format("no clear shot at {} ({} m away): the mark rests on {}",
@@ -295,7 +292,15 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
     }
     case Aim::Fired:
       input.SetLookTarget(std::nullopt);
-      if (!scenes::MarksmanRules::ScopeViewBack(*gun)) return;
+      if (!scenes::MarksmanRules::ScopeViewBack(*gun)) {
+        if (now - firedTime_ > kShowSeconds) {
+          EndLevel(false,
+                   fmt::format("the bullet camera kept the view {:.0f} s after shot {} at {}",
+                               kShowSeconds, current_.shots, target_ ? target_->name() : "?"),
+                   time);
+        }
+        return;
+      }
       if (TargetDown()) {
         ++(firedAt_ == "HEAD" ? current_.head : current_.body);
       } else {

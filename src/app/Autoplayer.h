@@ -38,6 +38,8 @@ class Autoplayer {
   static constexpr double kHeadSeconds = 8;
   /// Real seconds to find the mark over a target at all before passing it by.
   static constexpr double kAimSeconds = 20;
+  /// Real seconds the bullet camera may keep the view after a shot.
+  static constexpr double kShowSeconds = 120;
   /// Times the targets passed by are tried again before the attempt is given up.
   static constexpr int kRounds = 2;
   /// Shots on the mark that leave a target standing before it is passed by.
@@ -126,6 +128,7 @@ class Autoplayer {
   platform::Ref<platform::GameObject> target_;
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
   double aimStart_ = 0;           // real time
+  double firedTime_ = 0;          // real time of the last pull
   int misses_ = 0;                // of the current target
   int rounds_ = 0;                // of trying the targets passed by again
   double restUntil_ = 0;          // game time
