@@ -63,7 +63,8 @@ bool PartOf(const platform::Collider& collider, const GameObject& figure) {
 
 Autoplayer::Autoplayer(platform::Engine& engine, LevelRange range, std::ostream& out,
                        std::function<void()> onDone)
-    : engine_(engine), range_(range), out_(out), onDone_(std::move(onDone)), level_(range.first) {}
+    : engine_(engine), range_(range), out_(out), onDone_(std::move(onDone)), level_(range.first) {
+}
 
 int Autoplayer::exitCode() const {
   const bool all = finished_ && std::ranges::all_of(results_, &LevelResult::cleared) &&
@@ -129,7 +130,8 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
     // scope picture covers the pause button, so the rifle zooms out first.
     input.SetKey(kHoldBreath, false);
     const weapon::Gun* gun = weapon::Gun::instance.Get();
-    if (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn")) return;
+    if (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn"))
+      return;
     if (gun && gun->Zooming) {
       Press(input, "Fire2");
       restFrames_ = kFramesAfterTap;
@@ -229,9 +231,9 @@ void Autoplayer::Finish() {
     seconds += result.seconds;
   }
   const int asked = range_.last - range_.first + 1;
-  out_ << fmt::format("total: {} of {} levels cleared, {} shots, {} head, {} body, {:.1f} s, cash {}\n",
-                      cleared, asked, shots, head, body, seconds,
-                      engine_.settings().GetInt(core::ProgressKeys::cashin));
+  out_ << fmt::format(
+      "total: {} of {} levels cleared, {} shots, {} head, {} body, {:.1f} s, cash {}\n", cleared,
+      asked, shots, head, body, seconds, engine_.settings().GetInt(core::ProgressKeys::cashin));
   out_.flush();
   if (onDone_) onDone_();
 }
@@ -273,18 +275,16 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
           scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
         ++current_.shots;
-        platform::Log::Write(fmt::format("Autoplay: shot {} at {}'s {} ({:.0f} m)", current_.shots,
-                                         target_->name(), part,
-                                         Vector3::Distance(gun->transform().position(),
-                                                           target_->transform().position())));
+        platform::Log::Write(fmt::format(
+            "Autoplay: shot {} at {}'s {} ({:.0f} m)", current_.shots, target_->name(), part,
+            Vector3::Distance(gun->transform().position(), target_->transform().position())));
         Press(input, "Fire1");
         firedTime_ = now;
         aim_ = Aim::Fired;
       } else if (now - aimStart_ > kAimSeconds) {
-        PassBy(fmt::format("no clear shot at {} ({} m away): the mark rests on {}",
-                           target_->name(),
-                           static_cast<int>(Vector3::Distance(
-                               gun->transform().position(), target_->transform().position())),
+        PassBy(fmt::format("no clear shot at {} ({} m away): the mark rests on {}", target_->name(),
+                           static_cast<int>(Vector3::Distance(gun->transform().position(),
+                                                              target_->transform().position())),
                            WhatTheMarkRestsOn()));
         aim_ = Aim::Choose;
       }
@@ -306,8 +306,9 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       } else {
         platform::Log::Write(fmt::format("Autoplay: {} still stands after the shot, {:.1f} s on",
                                          target_->name(), now - aimStart_));
-        if (++misses_ >= kMissesPerTarget) PassBy(fmt::format(
-            "{} still stands after {} shots on its {}", target_->name(), misses_, firedAt_));
+        if (++misses_ >= kMissesPerTarget)
+          PassBy(fmt::format("{} still stands after {} shots on its {}", target_->name(), misses_,
+                             firedAt_));
       }
       input.SetKey(kHoldBreath, false);
       restUntil_ = time.timeAsDouble() + scenes::MarksmanRules::kSecondsBetweenShots;
@@ -331,7 +332,8 @@ bool Autoplayer::TargetDown() const {
 
 // Runners first, as they get away; then the current objective's figures in their order.
 GameObject* Autoplayer::NextTarget() const {
-  const GameObject* group = engine_.Find(fmt::format("Enemies{}", core::GlobalScripts::CurrLevelIndex));
+  const GameObject* group =
+      engine_.Find(fmt::format("Enemies{}", core::GlobalScripts::CurrLevelIndex));
   std::vector<GameObject*> figures = engine_.FindObjectsWithTag("MainTarget");
   for (GameObject* enemy : engine_.FindObjectsWithTag("Enemy")) figures.push_back(enemy);
   std::vector<const GameObject*> objective;
@@ -360,8 +362,9 @@ GameObject* Autoplayer::NextTarget() const {
 float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
   input.SetLookTarget(point);
   const weapon::Gun* gun = weapon::Gun::instance.Get();
-  const weapon::FirstPersonLook* look =
-      gun && gun->FPSmotor ? gun->FPSmotor.Get() : engine_.FindObjectOfType<weapon::FirstPersonLook>();
+  const weapon::FirstPersonLook* look = gun && gun->FPSmotor
+                                            ? gun->FPSmotor.Get()
+                                            : engine_.FindObjectOfType<weapon::FirstPersonLook>();
   if (!look) return 180.0f;
   const platform::Transform& view = look->transform();
   return Vector3::Angle(view.forward(), point - view.position());
@@ -447,7 +450,8 @@ void Autoplayer::LiftPresses(platform::Input& input) {
     input.SetMouseButton(0, false);
   }
   if (!lifted.empty()) input.SetTouches(std::move(lifted));
-  for (const std::string& button : std::exchange(pressesToLift_, {})) input.SetButton(button, false);
+  for (const std::string& button : std::exchange(pressesToLift_, {}))
+    input.SetButton(button, false);
 }
 
 }  // namespace app

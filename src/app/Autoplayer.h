@@ -110,30 +110,30 @@ class Autoplayer {
   std::function<void()> onDone_;
 
   std::vector<LevelResult> results_;
-  int level_ = 0;                 // the level being played
+  int level_ = 0;  // the level being played
   LevelResult current_;
-  int attempts_ = 0;              // of the current level
-  bool inLevel_ = false;          // its play button has been tapped
-  bool levelChosen_ = false;      // its button in the level selection tapped
+  int attempts_ = 0;          // of the current level
+  bool inLevel_ = false;      // its play button has been tapped
+  bool levelChosen_ = false;  // its button in the level selection tapped
   bool finished_ = false;
-  bool leaving_ = false;          // on the way back to the menu
-  std::string scene_;             // the active scene's name, as last seen
-  std::string covered_;           // the button last found under another, said once
-  double attemptStart_ = 0;       // real time
-  double gameStart_ = 0;          // game time
-  double waitingSince_ = 0;       // real time the menus last moved on
-  int restFrames_ = 0;            // frames to leave the interface to react to a tap
+  bool leaving_ = false;     // on the way back to the menu
+  std::string scene_;        // the active scene's name, as last seen
+  std::string covered_;      // the button last found under another, said once
+  double attemptStart_ = 0;  // real time
+  double gameStart_ = 0;     // game time
+  double waitingSince_ = 0;  // real time the menus last moved on
+  int restFrames_ = 0;       // frames to leave the interface to react to a tap
 
   Aim aim_ = Aim::Choose;
   platform::Ref<platform::GameObject> target_;
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
-  double aimStart_ = 0;           // real time
-  double firedTime_ = 0;          // real time of the last pull
-  int misses_ = 0;                // of the current target
-  int rounds_ = 0;                // of trying the targets passed by again
-  double restUntil_ = 0;          // game time
-  std::string firedAt_;           // the part under the mark at the pull
-  std::string lastTrouble_;       // why the last target was passed by
+  double aimStart_ = 0;      // real time
+  double firedTime_ = 0;     // real time of the last pull
+  int misses_ = 0;           // of the current target
+  int rounds_ = 0;           // of trying the targets passed by again
+  double restUntil_ = 0;     // game time
+  std::string firedAt_;      // the part under the mark at the pull
+  std::string lastTrouble_;  // why the last target was passed by
 
   std::vector<platform::Touch> tapsToLift_;
   std::vector<std::string> pressesToLift_;

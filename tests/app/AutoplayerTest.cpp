@@ -95,9 +95,12 @@ TEST(AutoplayerTest, ClearsTwoGangstersWithoutTouchingTheCivilianBesideThem) {
       [player](platform::Input& input, const platform::Time& time) { (*player)(input, time); });
   ASSERT_TRUE(test->LoadSceneNow(kGameplayIndex));
   // Inactive until play starts.
-  const platform::Ref<GameObject> civilian = testing_support::ObjectNamed(test.engine(), "Civilian");
-  const platform::Ref<GameObject> gangster0 = testing_support::ObjectNamed(test.engine(), "Gangster0");
-  const platform::Ref<GameObject> gangster1 = testing_support::ObjectNamed(test.engine(), "Gangster1");
+  const platform::Ref<GameObject> civilian =
+      testing_support::ObjectNamed(test.engine(), "Civilian");
+  const platform::Ref<GameObject> gangster0 =
+      testing_support::ObjectNamed(test.engine(), "Gangster0");
+  const platform::Ref<GameObject> gangster1 =
+      testing_support::ObjectNamed(test.engine(), "Gangster1");
   for (int second = 0; second < 600 && !done; ++second) test.Frames(60);
 
   ASSERT_TRUE(done) << out.str();
