@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bulletcam/AS_BulletHiter.h"
 #include "bulletcam/camRAy.h"
 #include "core/GlobalScripts.h"
 #include "core/ProgressKeys.h"
@@ -249,6 +250,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (GameObject* next = NextTarget()) {
         if (target_.Get() != next) misses_ = 0;
         target_ = *next;
+        beacon_ = !Standing(next);
         aimStart_ = now;
         aim_ = Aim::Turn;
       } else if (!passedBy_.empty() && rounds_ < kRounds) {
@@ -261,16 +263,17 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       }
       return;
     case Aim::Turn: {
-      if (!Standing(target_.Get())) {
+      if (!Live(target_.Get())) {
         aim_ = Aim::Choose;
         return;
       }
       input.SetKey(kHoldBreath, true);
       if (gun->Active && !gun->Zooming) Press(input, "Fire2");
       const float off = Steer(input, scenes::MarksmanRules::AimPoint(*target_));
-      const std::string part = PartUnderMark(*target_);
+      const std::string part =
+          beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
       const bool headTime = now - aimStart_ < kHeadSeconds;
-      const bool good = part == "HEAD" || (!headTime && part == "BODY");
+      const bool good = part == "HEAD" || part == "MARKER" || (!headTime && part == "BODY");
       if (good && off < kOnTarget * (headTime ? 1 : 20) && gun->Zooming &&
           scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
@@ -302,7 +305,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         return;
       }
       if (TargetDown()) {
-        ++(firedAt_ == "HEAD" ? current_.head : current_.body);
+        if (!beacon_) ++(firedAt_ == "HEAD" ? current_.head : current_.body);
       } else {
         platform::Log::Write(fmt::format("Autoplay: {} still stands after the shot, {:.1f} s on",
                                          target_->name(), now - aimStart_));
@@ -327,7 +330,7 @@ void Autoplayer::PassBy(std::string why) {
 }
 
 bool Autoplayer::TargetDown() const {
-  return !Standing(target_.Get());
+  return !Live(target_.Get());
 }
 
 // Runners first, as they get away; then the current objective's figures in their order.
@@ -352,11 +355,32 @@ GameObject* Autoplayer::NextTarget() const {
   GameObject* best = nullptr;
   for (GameObject* figure : figures) {
     if (!Standing(figure) || (group && !Within(*figure, *group))) continue;
-    if (std::ranges::any_of(passedBy_, [&](const auto& ref) { return ref.Get() == figure; }))
-      continue;
+    if (PassedBy(*figure)) continue;
     if (!best || rank(figure) < rank(best)) best = figure;
   }
-  return best;
+  return best ? best : NextBeacon();
+}
+
+// A secure or rescue objective ends when its marker is shot.
+GameObject* Autoplayer::NextBeacon() const {
+  const levels::Objective* now = CurrentObjective();
+  if (!now || now->type == levels::ObjectiveTypes::Kill) return nullptr;
+  for (const levels::AssociatedObject& entry : now->AsociatedObjects) {
+    GameObject* marker = entry.AObject.Get();
+    if (marker && marker->activeInHierarchy() &&
+        marker->GetComponent<bulletcam::AS_BulletHiter>() && !PassedBy(*marker)) {
+      return marker;
+    }
+  }
+  return nullptr;
+}
+
+bool Autoplayer::PassedBy(const GameObject& object) const {
+  return std::ranges::any_of(passedBy_, [&](const auto& ref) { return ref.Get() == &object; });
+}
+
+bool Autoplayer::Live(const GameObject* target) const {
+  return beacon_ ? target && target->activeInHierarchy() : Standing(target);
 }
 
 float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
@@ -376,12 +400,7 @@ std::string Autoplayer::PartUnderMark(const GameObject& target) const {
   const platform::Text& label = *aim->BodyDetectiontext;
   if (!label.gameObject().activeInHierarchy()) return "";
   // The label keeps its last word when the ray meets nothing: the ray must meet the target.
-  platform::RaycastHit hit;
-  if (!engine_.physics().Raycast(aim->transform().position(), aim->transform().forward(), hit,
-                                 bulletcam::camRAy::kAimReach, bulletcam::camRAy::ignoreWalkThru) ||
-      !PartOf(*hit.collider, target)) {
-    return "";
-  }
+  if (!RayMeets(target)) return "";
   return label.text == "HEAD" || label.text == "BODY" ? label.text : "";
 }
 
@@ -393,6 +412,16 @@ std::optional<platform::Vector2> Autoplayer::TapPoint(std::string_view name) con
   if (!selectable || !selectable->IsInteractive() || !layout) return std::nullopt;
   const platform::Rect rect = layout->ScreenRect();
   return platform::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+bool Autoplayer::RayMeets(const GameObject& target) const {
+  const bulletcam::camRAy* aim = engine_.FindObjectOfType<bulletcam::camRAy>();
+  platform::RaycastHit hit;
+  return aim &&
+         engine_.physics().Raycast(aim->transform().position(), aim->transform().forward(), hit,
+                                   bulletcam::camRAy::kAimReach,
+                                   bulletcam::camRAy::ignoreWalkThru) &&
+         PartOf(*hit.collider, target);
 }
 
 std::string Autoplayer::WhatTheMarkRestsOn() const {

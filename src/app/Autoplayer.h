@@ -88,6 +88,13 @@ class Autoplayer {
   float Steer(platform::Input& input, platform::Vector3 point) const;
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;
+  /// The current secure or rescue objective's marker to shoot, or null.
+  platform::GameObject* NextBeacon() const;
+  bool PassedBy(const platform::GameObject& object) const;
+  /// A figure standing, or a marker still shown.
+  bool Live(const platform::GameObject* target) const;
+  /// The aim detector's ray meets the target before anything else.
+  bool RayMeets(const platform::GameObject& target) const;
   bool TargetDown() const;
   /// What the aim detector's ray meets, for the log.
   std::string WhatTheMarkRestsOn() const;
@@ -129,6 +136,7 @@ class Autoplayer {
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
   double aimStart_ = 0;      // real time
   double firedTime_ = 0;     // real time of the last pull
+  bool beacon_ = false;      // the target is an objective's marker, not a figure
   int misses_ = 0;           // of the current target
   int rounds_ = 0;           // of trying the targets passed by again
   double restUntil_ = 0;     // game time
