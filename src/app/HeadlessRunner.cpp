@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <string.h>
 
+#include <iostream>
+#include <memory>
+
+#include "app/Autoplayer.h"
 #include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "app/StopSignals.h"
@@ -35,9 +39,19 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
     engine.input().AddFeeder(
         platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));
   }
+  std::shared_ptr<Autoplayer> autoplayer;
+  if (options.autoplay) {
+    autoplayer = std::make_shared<Autoplayer>(engine, *options.autoplay, std::cout,
+                                              [&engine] { engine.Quit(); });
+    engine.input().AddFeeder([autoplayer](platform::Input& input, const platform::Time& time) {
+      (*autoplayer)(input, time);
+    });
+  }
   engine.LoadSceneNow(*start);
 
-  const double limit = options.seconds.value_or(options.frames ? 0 : kDefaultSeconds);
+  // The autoplayer ends its own run, each level within its own time.
+  const double limit =
+      options.seconds.value_or(options.frames || autoplayer ? 0 : kDefaultSeconds);
   std::int64_t frame = 0;
   int stoppedBy = 0;
   while (!engine.quitRequested()) {
@@ -55,7 +69,8 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
   platform::Log::Write(fmt::format("Headless run ended after {} frames, {:.2f} s", frame,
                                    engine.time().realtimeAsDouble()));
   // As a shell reports a command a signal stopped, though this one ended cleanly.
-  return stoppedBy ? 128 + stoppedBy : 0;
+  if (stoppedBy) return 128 + stoppedBy;
+  return autoplayer ? autoplayer->exitCode() : 0;
 }
 
 }  // namespace app

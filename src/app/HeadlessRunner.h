@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/LevelRange.h"
 #include "platform/scene/SceneList.h"
 
 namespace app {
@@ -18,13 +19,15 @@ struct HeadlessOptions {
   std::optional<std::filesystem::path> streamingAssetsFolder;
   std::string scene;                                 // name or build index; empty: index 0
   std::optional<std::filesystem::path> inputScript;  // scripted input, played in real time
+  std::optional<LevelRange> autoplay;  // levels the autoplayer plays; the run ends with them
 };
 
 /// Runs the game's scenes without a window on a simulated clock until the
 /// game quits or the frame or time limit is reached.
 class HeadlessRunner {
  public:
-  /// Returns the process exit code: 0 for a normal end, 2 for a bad scene or
+  /// Returns the process exit code: 0 for a normal end (with the autoplayer: every asked
+  /// level cleared, else 1), 2 for a bad scene or
   /// an input script that does not parse (its faults are logged),
   /// EngineStart::kDataFolderInUse when another game holds the data folder,
   /// 128 + the signal's number when SIGINT or SIGTERM ended the run (cleanly).

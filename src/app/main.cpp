@@ -19,6 +19,7 @@
 #include "app/EngineStart.h"
 #include "app/GameWindowParts.h"
 #include "app/HeadlessRunner.h"
+#include "app/LevelRange.h"
 #include "app/WindowRunner.h"
 #include "platform/base/Log.h"
 #include "scenes/BuildList.h"
@@ -193,6 +194,17 @@ int main(int argc, char** argv) {
   cli.add_option("--input", options.inputScript,
                  "Input script to play, on the real clock in a window (see the README's "
                  "\"Input scripts\")");
+  bool autoplay = false;
+  std::string levels = "0-39";
+  auto* autoplayFlag = cli.add_flag("--autoplay", autoplay,
+               "Headless: play the levels through the interface and print each result");
+  cli.add_option("--levels", levels, "Autoplay: the levels to play, FIRST-LAST or one (0-39)")
+      ->check([](const std::string& text) {
+        std::string fault;
+        app::LevelRange::Parse(text, &fault);
+        return fault;
+      })
+      ->needs(autoplayFlag);
   std::string contentFile;
   auto* checkContent =
       cli.add_option("--check-content", contentFile,
@@ -212,9 +224,12 @@ int main(int argc, char** argv) {
   }
   if (checkContent->count() > 0) return app::ContentCheck::Run(contentFile, std::cout);
   if (!dataFolder.empty()) options.dataFolder = dataFolder;
+  if (autoplay) options.autoplay = app::LevelRange::Parse(levels, nullptr);
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
-  if (whyHeadless.empty() && options.seconds) whyHeadless = "--seconds runs on the simulated clock";
+  if (whyHeadless.empty() && (options.seconds || autoplay)) {
+    whyHeadless = "--seconds and --autoplay run on the simulated clock";
+  }
   if (whyHeadless.empty()) {
     window.frames = options.frames;
     window.seed = options.seed;

@@ -42,15 +42,14 @@ void DemoMarksman::Aim() {
     world().Quit();
     return;
   }
-  const platform::Transform* head = target_->transform().Find("Head");
-  look->AimAt(head ? head->position() : target_->transform().position());
+  look->AimAt(MarksmanRules::AimPoint(*target_));
   CallLater("Pull", settleSeconds);
 }
 
 void DemoMarksman::Pull() {
   if (playerHasRifle_ || !gun || !target_) return;
   // A bolt still cycling: try again shortly.
-  if (gun->gunState != weapon::Gun::Ready || gun->AmmoIn < 1) {
+  if (!MarksmanRules::CanFire(*gun)) {
     CallLater("Pull", settleSeconds);
     return;
   }
@@ -68,7 +67,7 @@ void DemoMarksman::Update() {
     PlayerControls();
     return;
   }
-  if (waitingForShow_ && ScopeViewBack()) {
+  if (waitingForShow_ && gun && MarksmanRules::ScopeViewBack(*gun)) {
     waitingForShow_ = false;
     CallLater("Aim", secondsBetweenShots);
   }
@@ -92,10 +91,6 @@ void DemoMarksman::PlayerControls() {
   if (input.GetButtonDown("Fire2") && zoom)
     zoom->SetValue(zoom->value() >= zoom->maxValue() ? 0.0f : zoom->value() + 1.0f);
   if (input.GetKeyDown("r")) gun->Reload();
-}
-
-bool DemoMarksman::ScopeViewBack() const {
-  return gun && !gun->bullet && gun->NormalCamera && gun->NormalCamera->enabled();
 }
 
 void DemoMarksman::OnGUI() {

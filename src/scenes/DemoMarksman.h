@@ -4,6 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Slider.h"
+#include "scenes/MarksmanRules.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"
 
@@ -22,9 +23,9 @@ class DemoMarksman : public platform::Cloneable<DemoMarksman> {
   /// Shown exactly while the scope view is: the bullet camera films without it.
   platform::Ref<platform::GameObject> scopeHud;
   /// Game seconds between the scope view's return and the next aim.
-  float secondsBetweenShots = 1.2f;
+  float secondsBetweenShots = MarksmanRules::kSecondsBetweenShots;
   /// Game seconds the aim settles before the trigger.
-  float settleSeconds = 0.3f;
+  float settleSeconds = MarksmanRules::kSettleSeconds;
 
   const platform::ComponentOperations& Operations() const override;
   void Aim();
@@ -37,7 +38,6 @@ class DemoMarksman : public platform::Cloneable<DemoMarksman> {
 
   bool PlayerTookTheRifle();
   void PlayerControls();
-  bool ScopeViewBack() const;
   platform::GameObject* NearestStanding() const;
 
   platform::Ref<platform::GameObject> target_;

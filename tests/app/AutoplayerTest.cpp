@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "SniperProcess.h"
+#include "app/Autoplayer.h"
+#include "core/GlobalScripts.h"
+#include "platform/scene/Scene.h"
+#include "scenes/GameplayInterfacePart.h"
+#include "scenes/LevelIntroPart.h"
+#include "scenes/LevelLoopPart.h"
+#include "scenes/PlayerRigPart.h"
+#include "scenes/ScriptedLook.h"
+#include "scenes/TargetFigurePart.h"
+#include "support/SceneLookup.h"
+#include "support/TestEngine.h"
+#include "weapon/GunHanddle.h"
+#include "weapon/NamedControlsInput.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Vector3;
+using scenes::FigureKind;
+
+constexpr int kGameplayIndex = 1;
+// Two gangsters 80 m out with a civilian between them, a metre from each.
+constexpr std::array<Vector3, 2> kGangsters{{{-1.0f, 0, 80}, {1.0f, 0, 80}}};
+constexpr Vector3 kCivilian{0, 0, 80};
+
+// The figure's receivers pass damage to its own root, not to the level that holds it.
+GameObject& Hold(const scenes::TargetFigurePart& part, GameObject& group) {
+  GameObject& root = *part.figure.root;
+  root.transform().SetParent(&group.transform(), true);
+  for (bulletcam::AS_BulletHiter* receiver : {part.figure.headReceiver, part.figure.bodyReceiver}) {
+    if (receiver) receiver->RootObject = root;
+  }
+  return root;
+}
+
+// One level on the game's parts: the player's rifle rig in the level loop with its
+// interface and a plain intro, the rifle worked by the named controls and the look
+// target, and a Kill
+// objective on two gangsters with a civilian beside them.
+void BuildRange(platform::Scene& scene) {
+  const scenes::PlayerRigPart rig = scenes::BuildPlayerRigPart(scene);
+  const std::vector<scenes::LevelPlace> places{{{0, 0, 0}, {0, 0, 0}, {}}};
+  const scenes::LevelLoopPart loop = scenes::BuildLevelLoopPart(scene, places, 1, rig.rifle.player);
+  const std::vector<std::string> statements{"Two gangsters, one civilian between them."};
+  scenes::DressGameplayInterface(scene, loop, statements);
+
+  GameObject& hands = scene.CreateObject("RifleControls", &loop.controls->transform());
+  auto& holder = hands.AddComponent<weapon::GunHanddle>();
+  holder.FPScamera = rig.rifle.view;
+  holder.Guns.emplace_back(rig.rifle.gun);
+  holder.mainSlider = rig.rifle.slider;
+  hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
+  hands.AddComponent<scenes::ScriptedLook>().look = rig.rifle.look;
+
+  GameObject& intro = *loop.setup->IntroLevels[0];
+  const scenes::LevelIntroPart introPart = scenes::BuildLevelIntroPart(scene, intro, 0);
+  scenes::AddLevelIntroEdit(intro, introPart, *rig.rifle.view, 1.0f);
+
+  GameObject& group = *loop.setup->EnemyinLevels[0];
+  levels::Objective kill{levels::ObjectiveTypes::Kill, {}};
+  for (std::size_t i = 0; i < kGangsters.size(); ++i) {
+    const auto part = scenes::BuildTargetFigurePart(scene, FigureKind::Enemy,
+                                                    "Gangster" + std::to_string(i), kGangsters[i]);
+    kill.AsociatedObjects.push_back({false, Hold(part, group)});
+  }
+  Hold(scenes::BuildTargetFigurePart(scene, FigureKind::Civilian, "Civilian", kCivilian), group);
+  loop.objectives->AllObjectives.push_back({"Level 0", {kill}});
+}
+
+platform::SceneList RangeScenes() {
+  platform::SceneList list;
+  list.Add("MainMenu", [](platform::Scene&) {});
+  list.Add(std::string(app::Autoplayer::kGameplayScene), &BuildRange);
+  return list;
+}
+
+TEST(AutoplayerTest, ClearsTwoGangstersWithoutTouchingTheCivilianBesideThem) {
+  testing_support::TestEngine test(RangeScenes());
+  core::GlobalScripts::CurrLevelIndex = 0;
+  std::ostringstream out;
+  bool done = false;
+  auto player = std::make_shared<app::Autoplayer>(test.engine(), app::LevelRange{0, 0}, out,
+                                                  [&done] { done = true; });
+  test->input().AddFeeder(
+      [player](platform::Input& input, const platform::Time& time) { (*player)(input, time); });
+  ASSERT_TRUE(test->LoadSceneNow(kGameplayIndex));
+  // Inactive until play starts.
+  const platform::Ref<GameObject> civilian =
+      testing_support::ObjectNamed(test.engine(), "Civilian");
+  const platform::Ref<GameObject> gangster0 =
+      testing_support::ObjectNamed(test.engine(), "Gangster0");
+  const platform::Ref<GameObject> gangster1 =
+      testing_support::ObjectNamed(test.engine(), "Gangster1");
+  for (int second = 0; second < 600 && !done; ++second) test.Frames(60);
+
+  ASSERT_TRUE(done) << out.str();
+  ASSERT_EQ(player->results().size(), 1u);
+  const app::Autoplayer::LevelResult& result = player->results()[0];
+  EXPECT_TRUE(result.cleared) << result.reason;
+  EXPECT_EQ(result.head + result.body, 2);
+  EXPECT_GE(result.shots, 2);
+  EXPECT_EQ(player->exitCode(), 0);
+  // A shot figure leaves for its dead body.
+  for (const auto& gangster : {gangster0, gangster1}) {
+    EXPECT_TRUE(!gangster || !gangster->activeSelf());
+  }
+  ASSERT_TRUE(civilian);
+  EXPECT_TRUE(civilian->activeSelf());
+  EXPECT_THAT(out.str(), testing::MatchesRegex(
+                             "level 0: cleared, [0-9]+ shots, [0-9] head, [0-9] body, [0-9.]+ s, "
+                             "cash [0-9]+\ntotal: 1 of 1 levels cleared, .*\n"));
+}
+
+TEST(AutoplayerTest, RefusesABadLevelRangeWithExitCodeTwo) {
+  const struct {
+    const char* range;
+    const char* message;
+  } cases[] = {{"5-2", "runs backwards"}, {"0-40", "out of range"}, {"x", "not a level range"}};
+  for (const auto& each : cases) {
+    testing_support::SniperProcess game({"--headless", "--autoplay", "--levels", each.range});
+    const auto outcome = game.Wait();
+    EXPECT_EQ(outcome.exitCode, 2) << each.range;
+    EXPECT_THAT(outcome.err, testing::HasSubstr(each.message)) << each.range;
+  }
+}
+
+}  // namespace
