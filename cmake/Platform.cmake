@@ -43,3 +43,10 @@ target_link_libraries(sniper_platform INTERFACE sniper_platform_backends_gl)
 # What game code may use: every module below the frame. The frame, the window
 # and the renderer belong to the entry points.
 set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device crypto xml json net)
+
+# These keep file-local helpers named like a sibling's: a unity build compiles them alone.
+set_source_files_properties(
+  src/platform/scene/RoutineRunner.cpp src/platform/navigation/Navigation.cpp
+  src/platform/physics/PhysicsWorld.cpp src/platform/device/SettingsStore.cpp
+  src/platform/device/UrlOpener.cpp
+  DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

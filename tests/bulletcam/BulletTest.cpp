@@ -39,7 +39,7 @@ using platform::Vector3;
 using testing_support::TestEngine;
 
 using Events = std::vector<std::string>;
-constexpr float kEpsilon = 1e-3f;
+constexpr float kBulletEpsilon = 1e-3f;
 
 /// A receiver that notes each hit in the shared event list.
 class NotingReceiver : public platform::Cloneable<NotingReceiver, AS_BulletHiter> {
@@ -303,7 +303,7 @@ TEST(BulletTest, AHitRigidBodyIsPushedAlongTheBulletsDirection) {
   range.test.Frames(2);
   const Vector3 velocity = crateBody.velocity();
   ASSERT_GT(velocity.Magnitude(), 0.0f);
-  EXPECT_TRUE(ApproxEqual(velocity.Normalized(), direction, kEpsilon)) << velocity;
+  EXPECT_TRUE(ApproxEqual(velocity.Normalized(), direction, kBulletEpsilon)) << velocity;
   EXPECT_NEAR(velocity.Magnitude(), 3000.0f * range.test->time().fixedDeltaTime() / 2.0f, 0.5f);
 }
 
@@ -343,8 +343,8 @@ TEST(BulletTest, ImpactEffectsComeFromTheReceiverOrTheBulletAndStickForSevenSeco
     Ref<GameObject> effect = range.test->Find(c.expected);
     ASSERT_TRUE(effect);
     EXPECT_EQ(spark && blood, false) << "one effect per hit";
-    EXPECT_TRUE(ApproxEqual(effect->transform().position(), {0.0f, 0.0f, 9.75f}, kEpsilon));
-    EXPECT_TRUE(ApproxEqual(effect->transform().forward(), -Vector3::Forward(), kEpsilon))
+    EXPECT_TRUE(ApproxEqual(effect->transform().position(), {0.0f, 0.0f, 9.75f}, kBulletEpsilon));
+    EXPECT_TRUE(ApproxEqual(effect->transform().forward(), -Vector3::Forward(), kBulletEpsilon))
         << "along the surface normal, towards the shooter";
     EXPECT_EQ(effect->transform().parent(), c.sticky ? &wall->transform() : nullptr);
     range.RunUntil([&] { return !effect; }, 10.0f);
@@ -362,9 +362,9 @@ TEST(BulletTest, TheReceiversDecayMarkIsLeftAtTheHitForItsDuration) {
   const float hitAt = range.test->time().time();
   Ref<GameObject> mark = range.test->Find("Decay");
   ASSERT_TRUE(mark);
-  EXPECT_TRUE(ApproxEqual(mark->transform().position(), {0.0f, 0.0f, 9.75f}, kEpsilon));
+  EXPECT_TRUE(ApproxEqual(mark->transform().position(), {0.0f, 0.0f, 9.75f}, kBulletEpsilon));
   const Vector3 dipped = Vector3{0.0f, -0.2f, 1.0f}.Normalized();
-  EXPECT_TRUE(ApproxEqual(mark->transform().forward(), dipped, kEpsilon))
+  EXPECT_TRUE(ApproxEqual(mark->transform().forward(), dipped, kBulletEpsilon))
       << mark->transform().forward();
   range.RunUntil([&] { return !mark; });
   EXPECT_NEAR(range.test->time().time() - hitAt, 2.0f, 0.05f);
@@ -391,7 +391,7 @@ TEST(BulletTest, ABulletThatMeetsNothingGoesAfterItsLifetimeAndSendsTheFollowCam
   EXPECT_FALSE(bulletcam::follow::followChk);
   EXPECT_FALSE(rifle.gun->tempChk);
   EXPECT_FALSE(followCam.IsChildOf(range.bulletTemplate.transform()));
-  EXPECT_TRUE(ApproxEqual(followCam.position(), rifle.followHome->position(), kEpsilon))
+  EXPECT_TRUE(ApproxEqual(followCam.position(), rifle.followHome->position(), kBulletEpsilon))
       << "back home";
 }
 
@@ -411,7 +411,7 @@ TEST(BulletTest, ABulletAtRestBetweenStepsStillSweepsTwoUnits) {
     ASSERT_TRUE(line);
     const auto& points = line->GetComponent<platform::LineRenderer>()->positions();
     ASSERT_EQ(points.size(), 2u);
-    EXPECT_NEAR((points[1] - points[0]).Magnitude(), 2.0f, kEpsilon);
+    EXPECT_NEAR((points[1] - points[0]).Magnitude(), 2.0f, kBulletEpsilon);
   }
 
   // A slow bullet past a receiver that appears 1.5 units behind its front.
@@ -435,7 +435,7 @@ TEST(BulletTest, AFallingBulletFirstSightsAReceiverBelowItsStraightLine) {
     range.body.SetUseGravity(gravity);
     range.settings.MuzzleVelocity = 100.0f;
     const float drop = 0.5f * 9.81f;  // after 1 s, 100 units on
-    ASSERT_NEAR(range.test->Service<platform::PhysicsWorld>().gravity().y, -9.81f, kEpsilon);
+    ASSERT_NEAR(range.test->Service<platform::PhysicsWorld>().gravity().y, -9.81f, kBulletEpsilon);
     range.Target("Low", 100.0f, {0.0f, -drop, 0.0f}).transform().SetLocalScale({1.0f, 0.5f, 1.0f});
     platform::LogCapture log;
     range.Fire();

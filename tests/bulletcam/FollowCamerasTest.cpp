@@ -25,7 +25,7 @@ using platform::Transform;
 using platform::Vector3;
 using testing_support::TestEngine;
 
-constexpr float kEpsilon = 1e-4f;
+constexpr float kFollowEpsilon = 1e-4f;
 
 Vector3 Horizontal(Vector3 v) {
   return {v.x, 0.0f, v.z};
@@ -71,7 +71,7 @@ TEST(SmoothFollowTest, WaitsForItsOwnMarkerAndLooksAgainWhenTheFollowedOneIsGone
     EXPECT_EQ(chase.target, &bullet.transform());
     EXPECT_NEAR(
         Horizontal(camera.transform().position() - bullet.transform().position()).Magnitude(),
-        chase.distance, kEpsilon);
+        chase.distance, kFollowEpsilon);
 
     test->RemoveNow(bullet);
     const Vector3 leftAt = camera.transform().position();
@@ -83,7 +83,7 @@ TEST(SmoothFollowTest, WaitsForItsOwnMarkerAndLooksAgainWhenTheFollowedOneIsGone
     test.Frames(1);
     EXPECT_EQ(chase.target, &next.transform());
     EXPECT_NEAR(Horizontal(camera.transform().position() - next.transform().position()).Magnitude(),
-                chase.distance, kEpsilon);
+                chase.distance, kFollowEpsilon);
   }
 }
 
@@ -113,10 +113,10 @@ TEST(SmoothFollowTest, KeepsItsDistanceAtOnceWhileTurnAndHeightDamp) {
     Vector3 expected = bulletAt - Quaternion::Euler(0.0f, yaw, 0.0f) * Vector3::Forward() * 10.0f;
     expected.y = cameraHeight;
     const Transform& view = camera.transform();
-    EXPECT_TRUE(ApproxEqual(view.position(), expected, kEpsilon)) << view.position();
+    EXPECT_TRUE(ApproxEqual(view.position(), expected, kFollowEpsilon)) << view.position();
     EXPECT_TRUE(ApproxEqual(view.forward(),
                             (bulletAt - view.position()) / (bulletAt - view.position()).Magnitude(),
-                            kEpsilon))
+                            kFollowEpsilon))
         << "looks at the bullet";
 
     test.RealSeconds(10);
@@ -178,11 +178,11 @@ TEST(CameraFollowRotateTest, WorldOffsetStaysFixedAndSelfOffsetTurnsWithTheTarge
 
       test.Frames(1);
       const Transform& view = camera.transform();
-      EXPECT_TRUE(ApproxEqual(view.position(), c.expected, kEpsilon)) << view.position();
+      EXPECT_TRUE(ApproxEqual(view.position(), c.expected, kFollowEpsilon)) << view.position();
       const Vector3 wantedForward =
           lookAt ? (targetAt - c.expected) / (targetAt - c.expected).Magnitude()
                  : target.transform().forward();
-      EXPECT_TRUE(ApproxEqual(view.forward(), wantedForward, kEpsilon)) << view.forward();
+      EXPECT_TRUE(ApproxEqual(view.forward(), wantedForward, kFollowEpsilon)) << view.forward();
     }
   }
 }

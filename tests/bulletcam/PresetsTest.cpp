@@ -24,7 +24,7 @@ using platform::GameObject;
 using platform::Vector3;
 using testing_support::TestEngine;
 
-constexpr float kEpsilon = 1e-4f;
+constexpr float kPresetEpsilon = 1e-4f;
 
 // A resting bullet made before the rig, so that no preset films its launch.
 AS_Bullet& RestingBullet(platform::Scene& scene) {
@@ -95,8 +95,8 @@ TEST(BulletFollowerTest, FirstSightFollowsTheBulletFromItsSideAndBehind) {
   EXPECT_EQ(rig.LengthMult, 0.2f);
   EXPECT_EQ(rig.CameraOffset, Vector3(1.0f, 0.0f, 0.0f));
   const Vector3 shot{2.0f, 0.0f, -2.0f};
-  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, shot, kEpsilon)) << rig.cameraPosition;
-  EXPECT_TRUE(ApproxEqual(rig.transform().position(), shot, kEpsilon))
+  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, shot, kPresetEpsilon)) << rig.cameraPosition;
+  EXPECT_TRUE(ApproxEqual(rig.transform().position(), shot, kPresetEpsilon))
       << "nothing seen yet: a jump";
   EXPECT_TRUE(rig.Detected) << "the base step";
   EXPECT_EQ(rig.ObjectLookAtRoot.Get(), scene.figure.root);
@@ -105,7 +105,7 @@ TEST(BulletFollowerTest, FirstSightFollowsTheBulletFromItsSideAndBehind) {
   rig.transform().SetPosition({5.0f, 5.0f, 5.0f});
   scene.follower.TargetDetected(scene.bullet, scene.receiver(), scene.point);
   EXPECT_EQ(rig.ObjectLookAt.Get(), scene.figure.head);
-  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, shot, kEpsilon)) << rig.cameraPosition;
+  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, shot, kPresetEpsilon)) << rig.cameraPosition;
   EXPECT_EQ(rig.transform().position(), Vector3(5.0f, 5.0f, 5.0f));
 }
 
@@ -154,7 +154,7 @@ TEST(BulletFollowerTest, TheImpactSlowsTimeAtOnceForItsRealDurationAndFilmsThePo
   EXPECT_EQ(rig.lookAtPosition, scene.point);
   // Backwards from the rig's forward (+z) plus the follow shot's offset (1, 0, 0),
   // at the base distance 15 times the follow shot's factor 0.2.
-  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, scene.point + Vector3(3.0f, 0.0f, -3.0f), kEpsilon))
+  EXPECT_TRUE(ApproxEqual(rig.cameraPosition, scene.point + Vector3(3.0f, 0.0f, -3.0f), kPresetEpsilon))
       << rig.cameraPosition;
   EXPECT_EQ(rig.transform().position(), rigAt) << "blended, not jumped";
   EXPECT_TRUE(rig.HitTarget);

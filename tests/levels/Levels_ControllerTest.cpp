@@ -44,17 +44,17 @@ TEST(Levels_ControllerTest, FirstLevelHasNoPreviousIntroToHide) {
   EXPECT_FALSE(log.Contains("has no entry"));
 }
 
-struct PlacementCase {
+struct SpawnCase {
   int index;
   bool placed;
   bool logsOn;
 };
 
-std::ostream& operator<<(std::ostream& out, const PlacementCase& c) {
+std::ostream& operator<<(std::ostream& out, const SpawnCase& c) {
   return out << "index " << c.index;
 }
 
-class PlacementTest : public testing::TestWithParam<PlacementCase> {};
+class PlacementTest : public testing::TestWithParam<SpawnCase> {};
 
 // Each of the 40 levels has its spawn point; past them the player keeps the scene's place.
 TEST_P(PlacementTest, PlacesThePlayerForEachOfThe40Levels) {
@@ -87,11 +87,11 @@ TEST_P(PlacementTest, PlacesThePlayerForEachOfThe40Levels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Indices, PlacementTest,
-                         testing::Values(PlacementCase{0, true, true},
-                                         PlacementCase{27, true, false},
-                                         PlacementCase{28, true, false},
-                                         PlacementCase{39, true, false},
-                                         PlacementCase{40, false, false}));
+                         testing::Values(SpawnCase{0, true, true},
+                                         SpawnCase{27, true, false},
+                                         SpawnCase{28, true, false},
+                                         SpawnCase{39, true, false},
+                                         SpawnCase{40, false, false}));
 
 TEST(Levels_ControllerTest, MissionTextByMissionNumber) {
   LevelFixture level(0);
