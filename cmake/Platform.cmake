@@ -48,5 +48,4 @@ set(SNIPER_ENGINE_FOR_GAME physics navigation animation audio ui device crypto x
 set_source_files_properties(
   src/platform/scene/RoutineRunner.cpp src/platform/navigation/Navigation.cpp
   src/platform/physics/PhysicsWorld.cpp src/platform/device/SettingsStore.cpp
-  src/platform/device/UrlOpener.cpp
-  DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  src/platform/device/UrlOpener.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
