@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(IntAndTerm, StopSignalTest, testing::Values(SIGINT, SIG
 TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
   for (const SniperProcess::Stdout kind :
        {SniperProcess::Stdout::BrokenPipe, SniperProcess::Stdout::Closed}) {
-    const SniperProcess::Outcome outcome =
-        SniperProcess::Run({"--headless", "--frames", "60", "--data-dir", folder_.string()}, {}, kind);
+    const SniperProcess::Outcome outcome = SniperProcess::Run(
+        {"--headless", "--frames", "60", "--data-dir", folder_.string()}, {}, kind);
     EXPECT_EQ(outcome.signal, std::nullopt);
     EXPECT_EQ(outcome.exitCode, 0);
   }

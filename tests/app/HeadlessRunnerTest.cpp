@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <string>
 
 #include "platform/base/LogCapture.h"
 #include "scenes/BuildList.h"
@@ -30,10 +31,12 @@ std::vector<std::string> RunStage(std::uint32_t seed) {
 }
 
 TEST(HeadlessRunnerTest, TheSameSeedPlacesThePlayerTheSameWay) {
+  // Emulated, the four city builds take a minute; same_seed_* check that game instead.
+  if (std::string(SNIPER_EMULATOR).size()) GTEST_SKIP() << "compared by the same_seed tests";
   const std::vector<std::string> first = RunStage(7);
   EXPECT_THAT(first, testing::Contains(testing::StartsWith("position is : ")));
   EXPECT_EQ(first, RunStage(7));
-  // One other seed may draw the same nest; two more all drawing it would mean the seed is unused.
+  // The stage has two nests, so another seed may well draw the same one: two are tried.
   EXPECT_THAT((std::vector{RunStage(8), RunStage(9)}), testing::Contains(testing::Ne(first)))
       << "the seed places the player";
 }
