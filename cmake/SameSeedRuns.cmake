@@ -1,9 +1,10 @@
-# Runs the game headless with the same seed on this machine and on the emulated
-# one, and fails unless both print the same log.
+# Lets the autoplayer play the first level headless with the same seed on this
+# machine and on the emulated one, and fails unless both print the same log: the
+# menus, the shot and the seed's cash bonus.
 #   cmake -DNATIVE=<game> -DEMULATED=<emulator;args;game> -DWORK=<folder> -DSEED=<n> -P SameSeedRuns.cmake
 foreach(side NATIVE EMULATED)
   file(REMOVE_RECURSE ${WORK}/${side})
-  execute_process(COMMAND ${${side}} --headless --seconds 60 --scene DemoRange --seed ${SEED} --data-dir ${WORK}/${side}
+  execute_process(COMMAND ${${side}} --headless --autoplay --levels 0-0 --seed ${SEED} --data-dir ${WORK}/${side}
                   OUTPUT_VARIABLE log_${side} ERROR_VARIABLE log_${side} RESULT_VARIABLE code_${side})
   if(NOT code_${side} EQUAL 0)
     message(FATAL_ERROR "${side} run failed (${code_${side}}):\n${log_${side}}")

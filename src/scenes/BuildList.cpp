@@ -6,7 +6,6 @@
 #include "menus/MissionTwoSelection.h"
 #include "scenes/ArmouryScene.h"
 #include "scenes/ConsentScene.h"
-#include "scenes/DemoRange.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/MainMenuScene.h"
 #include "scenes/MissionChoiceScene.h"
@@ -27,8 +26,6 @@ platform::SceneList BuildList::Make() {
   list.Add("MissionTwo", MissionScene::Build<menus::MissionTwoSelection>);
   list.Add("MissionThree", MissionScene::Build<menus::MissionThreeSelection>);
   list.Add("MissionFour", MissionScene::Build<menus::MissionFourSelection>);
-  // Last, so that the indices above stay put; runs and tests open it by name.
-  list.Add("DemoRange", DemoRange::Build);
   return list;
 }
 

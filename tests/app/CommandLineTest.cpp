@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{{"--headles"}, "unknown option --headles; did you mean --headless?"},
                     BadLine{{"--volume", "3"}, "unknown option --volume"},
                     BadLine{{"extra"}, "unexpected argument 'extra'"},
-                    BadLine{{"--scene", "xyz"}, "--scene: no scene 'xyz'; scenes: Consent, MainMenu, My_Game, GamePlay, Armoury, MissionChoice, MissionOne, MissionTwo, MissionThree, MissionFour, DemoRange"},
-                    BadLine{{"--scene", "11"}, "--scene: no scene '11'; scenes: Consent, MainMenu, My_Game, GamePlay, Armoury, MissionChoice, MissionOne, MissionTwo, MissionThree, MissionFour, DemoRange"},
+                    BadLine{{"--scene", "xyz"}, "--scene: no scene 'xyz'; scenes: Consent, MainMenu, My_Game, GamePlay, Armoury, MissionChoice, MissionOne, MissionTwo, MissionThree, MissionFour"},
+                    BadLine{{"--scene", "10"}, "--scene: no scene '10'; scenes: Consent, MainMenu, My_Game, GamePlay, Armoury, MissionChoice, MissionOne, MissionTwo, MissionThree, MissionFour"},
                     BadLine{{"--vsync", "maybe"}, "--vsync: 'maybe' is neither on nor off"}));
 
 TEST(CommandLineTest, HelpIsNoFault) {

@@ -20,15 +20,17 @@ class GameProcessTest : public testing::Test {
 
 TEST_F(GameProcessTest, ASecondGameOnTheSameDataFolderDoesNotStart) {
   // The window runs on the real clock, so the first game is still playing.
-  SniperProcess first({"--frames", "100000", "--window", "64x64", "--scene", "DemoRange", "--data-dir", folder_.string()},
+  // The opening scene starts the advertising, so its line shows that a game is playing.
+  const std::string playing = "AdMediation: initialised";
+  SniperProcess first({"--frames", "100000", "--window", "64x64", "--data-dir", folder_.string()},
                       {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
-  ASSERT_TRUE(first.WaitForOutput("Range open"));
+  ASSERT_TRUE(first.WaitForOutput(playing));
   const SniperProcess::Outcome second =
       SniperProcess::Run({"--headless", "--frames", "3", "--data-dir", folder_.string()});
   EXPECT_EQ(second.exitCode, 4);
   EXPECT_THAT(second.out,
               HasSubstr("Another game is already using the data folder " + folder_.string()));
-  EXPECT_THAT(second.out, testing::Not(HasSubstr("Range open")));
+  EXPECT_THAT(second.out, testing::Not(HasSubstr(playing)));
   EXPECT_THAT(second.out, testing::Not(HasSubstr("settings:"))) << "one line, from the game";
 }
 
@@ -36,17 +38,17 @@ class StopSignalTest : public GameProcessTest, public testing::WithParamInterfac
 
 TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
   // The run is far faster than the test; its log holds it still instead. The pipe
-  // fits the log up to the range's opening, so the game waits on the next line,
-  // inside the run. What comes before the opening is read from a short run.
-  const std::string opening = "Range open\n";
+  // fits what a short run logs before its end, so the game waits on the next line,
+  // inside the run: the autoplayer's, as it plays through the menus.
   // On a folder of its own: a fresh folder's run copies the default files and says so.
-  const std::string quick = SniperProcess::Run({"--headless", "--frames", "2", "--scene",
-                                                "DemoRange", "--data-dir",
+  const std::string quick = SniperProcess::Run({"--headless", "--autoplay", "--levels", "0-0",
+                                                "--frames", "2", "--data-dir",
                                                 (folder_ / "quick").string()})
                                 .out;
-  ASSERT_NE(quick.find(opening), std::string::npos) << quick;
-  const std::string start = quick.substr(0, quick.find(opening) + opening.size());
-  SniperProcess game({"--headless", "--scene", "DemoRange", "--data-dir",
+  const std::size_t end = quick.find("Headless run ended after 2 frames");
+  ASSERT_NE(end, std::string::npos) << quick;
+  const std::string start = quick.substr(0, end);
+  SniperProcess game({"--headless", "--autoplay", "--levels", "0-0", "--data-dir",
                       (folder_ / "game").string()}, {},
                      SniperProcess::Stdout::NearlyFullPipe, start.size());
   ASSERT_TRUE(game.WaitForFullPipe());
@@ -57,7 +59,7 @@ TEST_P(StopSignalTest, EndsTheHeadlessRunCleanlyWithTheSignalsExitCode) {
   EXPECT_THAT(outcome.out, HasSubstr(std::string("Quitting on SIG") + sigabbrev_np(GetParam())));
   EXPECT_THAT(outcome.out, testing::EndsWith(" s\n"));
   EXPECT_THAT(outcome.out, HasSubstr("\nHeadless run ended after "));
-  EXPECT_THAT(outcome.out, testing::Not(HasSubstr("Range cleared"))) << "it ran to the end";
+  EXPECT_THAT(outcome.out, testing::Not(HasSubstr("levels cleared"))) << "it played to the end";
 }
 
 INSTANTIATE_TEST_SUITE_P(IntAndTerm, StopSignalTest, testing::Values(SIGINT, SIGTERM));
@@ -65,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(IntAndTerm, StopSignalTest, testing::Values(SIGINT, SIG
 TEST_F(GameProcessTest, ALogNobodyReadsNeitherKillsNorHangsTheGame) {
   for (const SniperProcess::Stdout kind :
        {SniperProcess::Stdout::BrokenPipe, SniperProcess::Stdout::Closed}) {
-    const SniperProcess::Outcome outcome =
-        SniperProcess::Run({"--headless", "--scene", "DemoRange", "--data-dir", folder_.string()}, {}, kind);
+    const SniperProcess::Outcome outcome = SniperProcess::Run(
+        {"--headless", "--frames", "60", "--data-dir", folder_.string()}, {}, kind);
     EXPECT_EQ(outcome.signal, std::nullopt);
     EXPECT_EQ(outcome.exitCode, 0);
   }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <string>
 
 #include "platform/base/LogCapture.h"
 #include "scenes/BuildList.h"
@@ -16,10 +17,12 @@ namespace {
 using app::HeadlessOptions;
 using app::HeadlessRunner;
 
-std::vector<std::string> RunDemo(std::uint32_t seed) {
+// The stage scene's first frames: the seed draws the player's position among the stage's nests.
+std::vector<std::string> RunStage(std::uint32_t seed) {
   HeadlessOptions options;
   options.seed = seed;
-  options.scene = "DemoRange";
+  options.scene = "GamePlay";
+  options.frames = 30;
   options.dataFolder = testing_support::MakeTempFolder();
   platform::LogCapture log;
   EXPECT_EQ(HeadlessRunner::Run(options, scenes::BuildList::Make()), 0);
@@ -27,11 +30,15 @@ std::vector<std::string> RunDemo(std::uint32_t seed) {
   return log.Lines();
 }
 
-TEST(HeadlessRunnerTest, TheDemoClearsTheRangeTheSameWayForTheSameSeed) {
-  const std::vector<std::string> first = RunDemo(7);
-  EXPECT_THAT(first, testing::Contains(testing::StartsWith("Range cleared with 5 shots")));
-  EXPECT_EQ(first, RunDemo(7));
-  EXPECT_NE(first, RunDemo(8)) << "the seed places the targets";
+TEST(HeadlessRunnerTest, TheSameSeedPlacesThePlayerTheSameWay) {
+  // Emulated, the four city builds take a minute; same_seed_* check that game instead.
+  if (std::string(SNIPER_EMULATOR).size()) GTEST_SKIP() << "compared by the same_seed tests";
+  const std::vector<std::string> first = RunStage(7);
+  EXPECT_THAT(first, testing::Contains(testing::StartsWith("position is : ")));
+  EXPECT_EQ(first, RunStage(7));
+  // The stage has two nests, so another seed may well draw the same one: two are tried.
+  EXPECT_THAT((std::vector{RunStage(8), RunStage(9)}), testing::Contains(testing::Ne(first)))
+      << "the seed places the player";
 }
 
 TEST(HeadlessRunnerTest, StopsAtTheFrameLimitAndRefusesUnknownScenes) {

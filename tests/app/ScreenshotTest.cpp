@@ -66,7 +66,7 @@ TEST(ScreenshotTest, WritesAPngOfTheWindowSizeThatIsNotOneColour) {
   const std::filesystem::path folder = testing_support::MakeTempFolder();
   app::WindowOptions options;
   options.frames = 20;
-  options.scene = "DemoRange";
+  options.scene = "MainMenu";
   options.width = 320;
   options.height = 200;
   options.dataFolder = folder / "data";
@@ -88,7 +88,7 @@ TEST(ScreenshotTest, WritesAPngOfTheWindowSizeThatIsNotOneColour) {
   for (std::size_t i = 0; i + 3 < shot->pixels.size(); i += 4) {
     colours.insert(shot->pixels[i] << 16 | shot->pixels[i + 1] << 8 | shot->pixels[i + 2]);
   }
-  EXPECT_GT(colours.size(), 50u) << "sky, grass, buildings and text";
+  EXPECT_GT(colours.size(), 50u) << "the skyline, its windows, the buttons and their text";
   std::filesystem::remove_all(folder);
 }
 

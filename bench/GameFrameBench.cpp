@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BenchEngine.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-// The demo range as a player sees it: scene, user interface and overlay, at 1280 x 720.
-struct DemoScreen {
-  DemoScreen() {
+// The first level as a player sees it: the city, the rifle and the interface, at 1280 x 720.
+struct GameScreen {
+  GameScreen() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     platform::Window::Settings settings;
     settings.hidden = true;
@@ -24,15 +25,16 @@ struct DemoScreen {
     presenter = platform::ScreenPresenter::Create(window->glLoader(), window->isGles(), &error);
     platform::EngineSettings engineSettings = BenchEngineSettings();
     engineSettings.scenes = scenes::BuildList::Make();
+    const std::optional<int> level = engineSettings.scenes.IndexOf("My_Game");
     engine = std::make_unique<platform::Engine>(std::move(engineSettings));
     engine->screen().SetSize(settings.width, settings.height);
     engine->SetPresenter(presenter.get());
-    engine->LoadSceneNow(0);
+    loaded = level && engine->LoadSceneNow(*level);
   }
-  ~DemoScreen() {
+  ~GameScreen() {
     if (engine) engine->SetPresenter(nullptr);
   }
-  bool ready() const { return presenter != nullptr; }
+  bool ready() const { return presenter != nullptr && loaded; }
   // Reading a pixel back waits until the frame is really drawn.
   void DrawFrame() {
     engine->RunFrame(1.0 / 60.0);
@@ -43,12 +45,13 @@ struct DemoScreen {
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::ScreenPresenter> presenter;
   std::unique_ptr<platform::Engine> engine;
+  bool loaded = false;
 };
 
-void BM_DemoRangeFrame(benchmark::State& state) {
-  DemoScreen screen;
+void BM_GameFrame(benchmark::State& state) {
+  GameScreen screen;
   if (!screen.ready()) {
-    state.SkipWithError("no offscreen GL context");
+    state.SkipWithError("no offscreen GL context, or no My_Game scene");
     return;
   }
   screen.DrawFrame();
@@ -56,19 +59,19 @@ void BM_DemoRangeFrame(benchmark::State& state) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_DemoRangeFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame: window, context, renderer, scene, one frame.
-void BM_DemoRangeFirstFrame(benchmark::State& state) {
+void BM_GameFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    DemoScreen screen;
+    GameScreen screen;
     if (!screen.ready()) {
-      state.SkipWithError("no offscreen GL context");
+      state.SkipWithError("no offscreen GL context, or no My_Game scene");
       return;
     }
     screen.DrawFrame();
   }
 }
-BENCHMARK(BM_DemoRangeFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GameFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
