@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "bulletcam/AS_Bullet.h"
 #include "bulletcam/AS_BulletHiter.h"
 #include "bulletcam/camRAy.h"
 #include "core/GlobalScripts.h"
@@ -13,11 +15,13 @@
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Selectable.h"
 #include "play/Ui_Manager.h"
 #include "scenes/MarksmanRules.h"
+#include "targets/Hit_Civilian.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"
 
@@ -250,6 +254,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (GameObject* next = NextTarget()) {
         if (target_.Get() != next) misses_ = 0;
         target_ = *next;
+        track_.clear();
         beacon_ = !Standing(next);
         aimStart_ = now;
         aim_ = Aim::Turn;
@@ -269,18 +274,43 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       }
       input.SetKey(kHoldBreath, true);
       if (gun->Active && !gun->Zooming) Press(input, "Fire2");
-      const float off = Steer(input, scenes::MarksmanRules::AimPoint(*target_));
-      const std::string part =
-          beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
+      const Vector3 head = scenes::MarksmanRules::AimPoint(*target_);
+      // The root, not the head, for the velocity: the head sways with the pose.
+      if (!beacon_) Track(target_->transform().position(), time.timeAsDouble());
+      const std::optional<Vector3> velocity =
+          beacon_ ? std::optional<Vector3>(Vector3::Zero()) : SteadyVelocity();
+      const bool moving = velocity && velocity->Magnitude() > kMovingSpeed;
+      std::string part;
+      float off = 0;
+      float tolerance = kOnTarget;
+      std::optional<scenes::MarksmanRules::Lead> lead;
+      if (moving) {
+        // The label reads where the target is, not where the bullet will meet it: a led shot
+        // is confirmed by a clear way to the meeting point instead.
+        lead = Lead(*gun, head, *velocity, time.deltaTime());
+        off = Steer(input, lead->aim);
+        const Vector3 eye = gun->transform().position();
+        tolerance = static_cast<float>(
+            std::atan2(kLeadTolerance, std::max(Vector3::Distance(eye, lead->meet), 1.0f)) *
+            180.0 / std::numbers::pi);
+        part = LeadClear(*target_, lead->meet) ? "HEAD" : "";
+      } else {
+        off = Steer(input, head);
+        // Still turning or just started: no shot until its motion is known.
+        if (velocity) part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
+      }
       const bool headTime = now - aimStart_ < kHeadSeconds;
       const bool good = part == "HEAD" || part == "MARKER" || (!headTime && part == "BODY");
-      if (good && off < kOnTarget * (headTime ? 1 : 20) && gun->Zooming &&
-          scenes::MarksmanRules::CanFire(*gun)) {
+      if (!moving && !headTime) tolerance *= 20;
+      if (good && off < tolerance && gun->Zooming && scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
         ++current_.shots;
         platform::Log::Write(fmt::format(
-            "Autoplay: shot {} at {}'s {} ({:.0f} m)", current_.shots, target_->name(), part,
-            Vector3::Distance(gun->transform().position(), target_->transform().position())));
+            "Autoplay: shot {} at {}'s {} ({:.0f} m{})", current_.shots, target_->name(), part,
+            Vector3::Distance(gun->transform().position(), target_->transform().position()),
+            lead ? fmt::format(", led {:.2f} m for {:.2f} s", Vector3::Distance(head, lead->meet),
+                               lead->seconds)
+                 : ""));
         Press(input, "Fire1");
         firedTime_ = now;
         aim_ = Aim::Fired;
@@ -327,6 +357,68 @@ void Autoplayer::PassBy(std::string why) {
   platform::Log::Write("Autoplay: " + why);
   passedBy_.push_back(target_);
   lastTrouble_ = std::move(why);
+}
+
+void Autoplayer::Track(Vector3 position, double gameTime) {
+  // A paused game adds nothing to learn the velocity from.
+  if (!track_.empty() && gameTime <= track_.back().time) return;
+  track_.push_back({gameTime, position});
+  const auto stale = std::ranges::find_if(
+      track_, [&](const Sample& sample) { return gameTime - sample.time <= kTrackSeconds; });
+  track_.erase(track_.begin(), stale);
+}
+
+std::optional<Vector3> Autoplayer::SteadyVelocity() const {
+  constexpr std::size_t kFewest = 3;
+  if (track_.size() < kFewest) return std::nullopt;
+  const Sample& first = track_.front();
+  const Sample& middle = track_[track_.size() / 2];
+  const Sample& last = track_.back();
+  // The track must span most of its length: a fresh one tells too little.
+  if (last.time - first.time < kTrackSeconds * 0.75) return std::nullopt;
+  const auto over = [](const Sample& from, const Sample& to) {
+    return (to.position - from.position) * static_cast<float>(1.0 / (to.time - from.time));
+  };
+  const Vector3 early = over(first, middle);
+  const Vector3 late = over(middle, last);
+  if (Vector3::Distance(early, late) > kSteadyTolerance) return std::nullopt;
+  return over(first, last);
+}
+
+scenes::MarksmanRules::Lead Autoplayer::Lead(const weapon::Gun& gun, Vector3 head, Vector3 velocity,
+                                             float frameSeconds) const {
+  const auto* flight = gun.Bullets ? gun.Bullets->GetComponent<bulletcam::AS_Bullet>() : nullptr;
+  const auto* body = gun.Bullets ? gun.Bullets->GetComponent<platform::Rigidbody>() : nullptr;
+  const Vector3 gravity = body && body->useGravity() ? engine_.physics().gravity() : Vector3::Zero();
+  // A mark on a target makes a followed shot, whose bullet leaves after the camera is seated;
+  // a plain shot's leaves later. The pull itself is read the next frame.
+  const bool followed = gun.simpleAim && gun.simpleAim->color == weapon::Gun::kTargetAimColor;
+  const float delay = frameSeconds + (followed ? weapon::Gun::kSeatDelay + weapon::Gun::kSeatedWait
+                                               : weapon::Gun::kPlainFlightDelay);
+  const platform::Transform& view =
+      gun.NormalCamera ? gun.NormalCamera->transform() : gun.transform();
+  return scenes::MarksmanRules::LeadPoint(view.position(), head, velocity,
+                                          flight ? flight->MuzzleVelocity : 0.0f, delay, gravity);
+}
+
+bool Autoplayer::LeadClear(const GameObject& target, Vector3 meet) const {
+  const bulletcam::camRAy* aim = engine_.FindObjectOfType<bulletcam::camRAy>();
+  if (!aim) return false;
+  const Vector3 from = aim->transform().position();
+  const Vector3 toMeet = meet - from;
+  // Within a body's width of the meeting point a wall or a passer-by would take the bullet.
+  constexpr float kNearMeet = 1.0f;
+  constexpr float kBeyond = 30.0f;
+  const float reach = toMeet.Magnitude();
+  for (const platform::RaycastHit& hit :
+       engine_.physics().RaycastAll(from, toMeet.Normalized(), reach + kBeyond,
+                                    bulletcam::camRAy::ignoreWalkThru)) {
+    if (!hit.collider) continue;
+    const GameObject& met = hit.collider->gameObject();
+    if (met.GetComponent<targets::Hit_Civilian>()) return false;
+    if (hit.distance < reach - kNearMeet && !PartOf(*hit.collider, target)) return false;
+  }
+  return true;
 }
 
 bool Autoplayer::TargetDown() const {

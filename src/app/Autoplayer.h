@@ -14,6 +14,8 @@
 #include "platform/input/Touch.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Time.h"
+#include "scenes/MarksmanRules.h"
+#include "weapon/Gun.h"
 
 namespace app {
 
@@ -42,6 +44,14 @@ class Autoplayer {
   static constexpr double kShowSeconds = 120;
   /// Times the targets passed by are tried again before the attempt is given up.
   static constexpr int kRounds = 2;
+  /// Game seconds of a target's positions its velocity is read from.
+  static constexpr double kTrackSeconds = 0.4;
+  /// Metres per second above which a target is led rather than aimed at.
+  static constexpr float kMovingSpeed = 0.3f;
+  /// Metres per second the velocity of the track's two halves may differ and still be steady.
+  static constexpr float kSteadyTolerance = 0.5f;
+  /// Metres off the predicted head within which a led shot is taken.
+  static constexpr float kLeadTolerance = 0.05f;
   /// Shots on the mark that leave a target standing before it is passed by.
   static constexpr int kMissesPerTarget = 3;
 
@@ -98,6 +108,16 @@ class Autoplayer {
   bool TargetDown() const;
   /// What the aim detector's ray meets, for the log.
   std::string WhatTheMarkRestsOn() const;
+  /// Adds the target's position now to its track, dropping what is older than the track.
+  void Track(platform::Vector3 position, double gameTime);
+  /// The target's velocity over its track; none while the track is short or turning.
+  std::optional<platform::Vector3> SteadyVelocity() const;
+  /// Where to aim to meet the moving target's head, given the rifle and its bullet.
+  scenes::MarksmanRules::Lead Lead(const weapon::Gun& gun, platform::Vector3 head,
+                                   platform::Vector3 velocity, float frameSeconds) const;
+  /// Nothing but the target lies along the aim before the meeting point, and no civilian
+  /// beyond it for a bullet that misses.
+  bool LeadClear(const platform::GameObject& target, platform::Vector3 meet) const;
   /// Leaves the current target for the rest of the attempt.
   void PassBy(std::string why);
 
@@ -140,6 +160,11 @@ class Autoplayer {
   int misses_ = 0;           // of the current target
   int rounds_ = 0;           // of trying the targets passed by again
   double restUntil_ = 0;     // game time
+  struct Sample {
+    double time;  // game time
+    platform::Vector3 position;
+  };
+  std::vector<Sample> track_;  // of the current target, oldest first
   std::string firedAt_;      // the part under the mark at the pull
   std::string lastTrouble_;  // why the last target was passed by
 
