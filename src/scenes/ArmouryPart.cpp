@@ -30,7 +30,7 @@ GameObject& DetailsPanel(Scene& scene, int g, GameObject& canvas) {
   GameObject& panel =
       Widget(scene, "GunDetails" + number, canvas, {{0, 1}, {360, 240}, {20, -20}}, false);
   panel.AddComponent<platform::Image>().color = {0, 0, 0, 0.5f};
-  const std::string facts = GunModels::Specification(g);
+  const std::string facts = GunModels::Details(g);
   platform::Text& text = Label(scene, "GunDetailsText" + number, facts.empty() ? "Gun " + number : facts,
                                panel, {{0.5f, 0.5f}, {330, 220}, {0, 0}});
   text.alignment = platform::TextAnchor::MiddleLeft;

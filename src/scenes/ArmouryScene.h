@@ -7,7 +7,7 @@ class Scene;
 namespace scenes {
 
 /// The armoury: the six rifles turning on their stand in a lit booth, their
-/// specification panels, the purchase and selection of the gun, the close-up camera,
+/// details panels, the purchase and selection of the gun, the close-up camera,
 /// and "MainMenuBtn" back to the main menu.
 class ArmouryScene {
  public:

@@ -25,11 +25,8 @@
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
+#include "scenes/RifleControlsPart.h"
 #include "scenes/ScopeMask.h"
-#include "scenes/ScriptedLook.h"
-#include "scenes/ZoomOnSlider.h"
-#include "weapon/GunHanddle.h"
-#include "weapon/NamedControlsInput.h"
 
 namespace scenes {
 
@@ -64,23 +61,6 @@ void ChooseLook(platform::Scene& scene, const LevelRecord* level) {
   }
 }
 
-// The rifle zooms through the slider the player sees, with the rig's own steps.
-void WireZoom(GameObject& hands, weapon::Gun& gun, platform::Slider& rigSlider,
-              platform::Slider& shown) {
-  shown.SetWholeNumbers(true);
-  shown.SetMaxValue(rigSlider.maxValue());
-  shown.SetValue(0);
-  gun.mainSlider = &shown;
-  shown.onValueChanged.AddListener([rifle = platform::Ref<weapon::Gun>(&gun)](float) {
-    if (rifle) rifle->sliderValue();
-  });
-  rigSlider.gameObject().SetActive(false);
-  auto& follow = hands.AddComponent<ZoomOnSlider>();
-  follow.gun = &gun;
-  follow.slider = &shown;
-  hands.GetComponent<weapon::GunHanddle>()->mainSlider = &shown;
-}
-
 // The slow-motion recovery rides on the rifle: the two per-frame steps on time run and stop
 // together (the intro switches the view and its rifle off; alone, the recovery would hold
 // time at its ceiling). Both leave a stopped game stopped. The player's hold on the rifle
@@ -89,13 +69,7 @@ void HangUnderControls(platform::Scene& scene, const PlayerRigPart& rig,
                        const LevelLoopPart& loop) {
   rig.cam.actionCamera->HaveAnotherTimeSytem = true;
   rig.rifle.timeManager->gameObject().transform().SetParent(&rig.rifle.rifle->transform(), false);
-  GameObject& hands = scene.CreateObject("RifleControls", &loop.controls->transform());
-  auto& holder = hands.AddComponent<weapon::GunHanddle>();
-  holder.FPScamera = rig.rifle.view;
-  holder.Guns.emplace_back(rig.rifle.gun);
-  hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
-  hands.AddComponent<ScriptedLook>().look = rig.rifle.look;
-  WireZoom(hands, *rig.rifle.gun, *rig.rifle.slider, *loop.slider);
+  BuildRifleControlsPart(scene, rig, loop);
   // It must run while the level is paused, so it stays off the controls.
   loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>().manager = loop.manager;
   auto& behind = scene.CreateObject("ControlsBehindPanels").AddComponent<ControlsBehindPanels>();

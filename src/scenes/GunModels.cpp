@@ -165,7 +165,7 @@ void GunModels::Build(Scene& scene, int gun, GameObject& model) {
   }
 }
 
-std::string GunModels::Specification(int gun) {
+std::string GunModels::Details(int gun) {
   if (gun < 0 || gun >= kCount) return "";
   const GunFacts& f = kFacts[static_cast<std::size_t>(gun)];
   return std::string(f.name) + "\nCalibre: " + f.calibre + "\nZoom: " + f.zoom +

@@ -28,8 +28,8 @@ class GunModels {
   static const std::array<GunFacts, kCount>& Facts();
   /// Gun `gun`'s parts under `model`; nothing, with a log line, for a gun outside 0 to 5.
   static void Build(platform::Scene& scene, int gun, platform::GameObject& model);
-  /// The specification panel's text of gun `gun`: name, calibre, zoom, magazine, price.
-  static std::string Specification(int gun);
+  /// The text of gun `gun`'s details panel: name, calibre, zoom, magazine, price.
+  static std::string Details(int gun);
 };
 
 }  // namespace scenes

@@ -26,11 +26,10 @@
 #include "scenes/LevelLoopPart.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
+#include "scenes/RifleControlsPart.h"
 #include "scenes/ScopeMask.h"
 #include "scenes/SoundSynth.h"
 #include "scenes/StageLayout.h"
-#include "weapon/GunHanddle.h"
-#include "weapon/NamedControlsInput.h"
 
 namespace scenes {
 
@@ -132,23 +131,6 @@ void BuildObjectives(levels::Game_OBjectives_Handler& objectives,
   }
 }
 
-// The mouse, keys and touch pads drive the rig's rifle while the controls show, and the
-// interface's zoom slider is the rifle's: the level flow and a hit set it back to 0.
-void GiveTheRifleToThePlayer(Scene& scene, const LevelLoopPart& loop, const PlayerRigPart& rig) {
-  weapon::Gun& gun = *rig.rifle.gun;
-  gun.mainSlider = loop.slider;
-  loop.slider->SetWholeNumbers(true);
-  loop.slider->onValueChanged.AddListener([rifle = Ref<weapon::Gun>(gun)](float) {
-    if (rifle) rifle->sliderValue();
-  });
-  GameObject& controls = scene.CreateObject("PlayerControls", &loop.controls->transform());
-  auto& holder = controls.AddComponent<weapon::GunHanddle>();
-  holder.FPScamera = rig.rifle.view;
-  holder.Guns.emplace_back(gun);
-  holder.mainSlider = loop.slider;
-  controls.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
-}
-
 // The scope under every control: the ring and its bars cover the world, the fire and zoom
 // controls stay on top, and the level's texts and buttons go while it shows.
 void MountScope(Scene& scene, const RiflePart& rifle, std::vector<Ref<GameObject>> hidden) {
@@ -201,7 +183,7 @@ void StageScene::Build(Scene& scene) {
   const LevelLoopPart loop = BuildLevelLoopPart(scene, levels, GunModels::kCount, rig.rifle.player);
   loop.setup->Player = nullptr;
   const GameplayInterfacePart interface = DressGameplayInterface(scene, loop, {});
-  GiveTheRifleToThePlayer(scene, loop, rig);
+  BuildRifleControlsPart(scene, rig, loop);
 
   GameObject& object = scene.CreateObject("LevelManager");
   object.AddComponent<platform::AudioSource>();

@@ -131,7 +131,7 @@ TEST(MissionChoiceTest, MissionsOpenByTheStoredUnlockedCount) {
   EXPECT_EQ(game.Scene(), "MissionTwo");
 }
 
-TEST(ArmourySceneTest, TheSpecificationPanelsNameTheArmourysPrice) {
+TEST(ArmourySceneTest, TheDetailsPanelsNameTheArmourysPrice) {
   InstalledGame game;
   game.Open("Armoury");
   for (int g = 1; g < scenes::GunModels::kCount; ++g) {
