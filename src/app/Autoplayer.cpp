@@ -282,17 +282,12 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       const bool moving = velocity && velocity->Magnitude() > kMovingSpeed;
       std::string part;
       float off = 0;
-      float tolerance = kOnTarget;
       std::optional<scenes::MarksmanRules::Lead> lead;
       if (moving) {
         // The label reads where the target is, not where the bullet will meet it: a led shot
         // is confirmed by a clear way to the meeting point instead.
         lead = Lead(*gun, head, *velocity, time.deltaTime());
         off = Steer(input, lead->aim);
-        const Vector3 eye = gun->transform().position();
-        tolerance = static_cast<float>(
-            std::atan2(kLeadTolerance, std::max(Vector3::Distance(eye, lead->meet), 1.0f)) *
-            180.0 / std::numbers::pi);
         part = LeadClear(*target_, lead->meet) ? "HEAD" : "";
       } else {
         off = Steer(input, head);
@@ -300,6 +295,8 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         if (velocity) part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
       }
       const bool headTime = now - aimStart_ < kHeadSeconds;
+      // Far out a head is a few hundredths of a degree wide: the tolerance is a width there.
+      float tolerance = AimTolerance(*gun, lead ? lead->meet : head);
       const bool good = part == "HEAD" || part == "MARKER" || (!headTime && part == "BODY");
       if (!moving && !headTime) tolerance *= 20;
       if (good && off < tolerance && gun->Zooming && scenes::MarksmanRules::CanFire(*gun)) {
@@ -475,15 +472,30 @@ bool Autoplayer::Live(const GameObject* target) const {
   return beacon_ ? target && target->activeInHierarchy() : Standing(target);
 }
 
-float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
-  input.SetLookTarget(point);
+const platform::Transform* Autoplayer::BulletView() const {
   const weapon::Gun* gun = weapon::Gun::instance.Get();
+  // The bullet leaves from the view, which sways with the rifle under the look.
+  if (gun && gun->NormalCamera) return &gun->NormalCamera->transform();
   const weapon::FirstPersonLook* look = gun && gun->FPSmotor
                                             ? gun->FPSmotor.Get()
                                             : engine_.FindObjectOfType<weapon::FirstPersonLook>();
-  if (!look) return 180.0f;
-  const platform::Transform& view = look->transform();
-  return Vector3::Angle(view.forward(), point - view.position());
+  return look ? &look->transform() : nullptr;
+}
+
+float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
+  input.SetLookTarget(point);
+  const platform::Transform* view = BulletView();
+  if (!view) return 180.0f;
+  return Vector3::Angle(view->forward(), point - view->position());
+}
+
+float Autoplayer::AimTolerance(const weapon::Gun& gun, Vector3 point) const {
+  const platform::Transform* view = BulletView();
+  const Vector3 eye = view ? view->position() : gun.transform().position();
+  const double width =
+      std::atan2(kAimTolerance, std::max(Vector3::Distance(eye, point), 1.0f)) * 180.0 /
+      std::numbers::pi;
+  return std::min(kOnTarget, static_cast<float>(width));
 }
 
 std::string Autoplayer::PartUnderMark(const GameObject& target) const {

@@ -50,8 +50,8 @@ class Autoplayer {
   static constexpr float kMovingSpeed = 0.3f;
   /// Metres per second the velocity of the track's two halves may differ and still be steady.
   static constexpr float kSteadyTolerance = 0.5f;
-  /// Metres off the predicted head within which a led shot is taken.
-  static constexpr float kLeadTolerance = 0.05f;
+  /// Metres off the head (or, for a led shot, its predicted place) within which the shot is taken.
+  static constexpr float kAimTolerance = 0.05f;
   /// Shots on the mark that leave a target standing before it is passed by.
   static constexpr int kMissesPerTarget = 3;
 
@@ -96,6 +96,10 @@ class Autoplayer {
   platform::GameObject* NextTarget() const;
   /// Sets the look target the look controller turns to; the degrees the view is still off.
   float Steer(platform::Input& input, platform::Vector3 point) const;
+  /// Where the bullet leaves from and along which it flies.
+  const platform::Transform* BulletView() const;
+  /// Degrees off `point` within which a shot is taken.
+  float AimTolerance(const weapon::Gun& gun, platform::Vector3 point) const;
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;
   /// The current secure or rescue objective's marker to shoot, or null.
