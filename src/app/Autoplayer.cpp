@@ -130,12 +130,18 @@ void Autoplayer::MenuStep(platform::Input& input, const platform::Time& time) {
 void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
   levelChosen_ = false;
   waitingSince_ = 0;
-  if (leaving_) {
-    // Back to the menu, from whichever panel shows, to pick the next level there; the
-    // scope picture covers the pause button, so the rifle zooms out first.
+  if (leaving_ || restarting_) {
+    // Back to the menu, from whichever panel shows, to pick the next level there, or to
+    // the pause panel's restart; the scope picture covers the pause button, so the rifle
+    // zooms out first.
     input.SetKey(kHoldBreath, false);
     const weapon::Gun* gun = weapon::Gun::instance.Get();
-    if (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn"))
+    if (restarting_ && Tap(input, "RestartBtn")) {
+      restarting_ = false;
+      return;
+    }
+    if (leaving_ &&
+        (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn")))
       return;
     if (gun && gun->Zooming) {
       Press(input, "Fire2");
@@ -154,7 +160,7 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
     const play::Ui_Manager& manager = *play::Ui_Manager::instance;
     const std::string reason = manager.failedText ? manager.failedText->text : "no reason shown";
     inLevel_ = false;
-    if (attempts_ < 2) {
+    if (attempts_ < kAttempts) {
       platform::Log::Write(fmt::format("Autoplay: level {} failed ({}), retrying", level_, reason));
       Tap(input, "RetryBtn");
       return;
@@ -170,7 +176,7 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
     return;
   }
   if (time.realtimeAsDouble() - attemptStart_ > kAttemptSeconds) {
-    EndLevel(false, fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
+    GiveUpAttempt(fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
     return;
   }
   ShootStep(input, time);
@@ -187,6 +193,7 @@ bool Autoplayer::StartAttempt(const platform::Time& time) {
   inLevel_ = true;
   current_ = LevelResult{};
   current_.level = level_;
+  current_.attempts = attempts_;
   attemptStart_ = time.realtimeAsDouble();
   gameStart_ = time.timeAsDouble();
   aim_ = Aim::Choose;
@@ -204,14 +211,16 @@ void Autoplayer::EndLevel(bool cleared, std::string reason, const platform::Time
   current_.cash = engine_.settings().GetInt(core::ProgressKeys::cashin);
   const LevelResult& done = results_.emplace_back(current_);
   if (done.cleared) {
-    out_ << fmt::format("level {}: cleared, {} shots, {} head, {} body, {:.1f} s, cash {}\n",
-                        done.level, done.shots, done.head, done.body, done.seconds, done.cash);
+    out_ << fmt::format(
+        "level {}: cleared, {} shots, {} head, {} body, {:.1f} s, cash {}, attempt {}\n",
+        done.level, done.shots, done.head, done.body, done.seconds, done.cash, done.attempts);
   } else {
     out_ << fmt::format("level {}: failed: {}\n", done.level, done.reason);
   }
   out_.flush();
   current_ = LevelResult{};
   attempts_ = 0;
+  restarting_ = false;
   // A win moves on with the next button; anything else goes back to the menu.
   leaving_ = !cleared && play::Ui_Manager::instance;
   inLevel_ = false;
@@ -264,7 +273,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         passedBy_.clear();
       } else if (!passedBy_.empty()) {
         // What is left cannot be shot: waiting would not win the level.
-        EndLevel(false, lastTrouble_, time);
+        GiveUpAttempt(lastTrouble_, time);
       }
       return;
     case Aim::Turn: {
@@ -274,7 +283,10 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       }
       input.SetKey(kHoldBreath, true);
       if (gun->Active && !gun->Zooming) Press(input, "Fire2");
-      const Vector3 head = scenes::MarksmanRules::AimPoint(*target_);
+      // A miss on the head, far out, is mostly a walker that changed its mind in the
+      // bullet's flight: the body is twice as wide.
+      const bool bodyAim = !beacon_ && misses_ > 0;
+      const Vector3 point = scenes::MarksmanRules::AimPoint(*target_, bodyAim ? "Body" : "Head");
       // The root, not the head, for the velocity: the head sways with the pose.
       if (!beacon_) Track(target_->transform().position(), time.timeAsDouble());
       const std::optional<Vector3> velocity =
@@ -286,18 +298,19 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (moving) {
         // The label reads where the target is, not where the bullet will meet it: a led shot
         // is confirmed by a clear way to the meeting point instead.
-        lead = Lead(*gun, head, *velocity, time.deltaTime());
+        lead = Lead(*gun, point, *velocity, time.deltaTime());
         off = Steer(input, lead->aim);
-        part = LeadClear(*target_, lead->meet) ? "HEAD" : "";
+        if (LeadClear(*target_, lead->meet)) part = bodyAim ? "BODY" : "HEAD";
       } else {
-        off = Steer(input, head);
+        off = Steer(input, point);
         // Still turning or just started: no shot until its motion is known.
         if (velocity) part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
       }
       const bool headTime = now - aimStart_ < kHeadSeconds;
       // Far out a head is a few hundredths of a degree wide: the tolerance is a width there.
-      float tolerance = AimTolerance(*gun, lead ? lead->meet : head);
-      const bool good = part == "HEAD" || part == "MARKER" || (!headTime && part == "BODY");
+      float tolerance = AimTolerance(*gun, lead ? lead->meet : point);
+      const bool good =
+          part == "HEAD" || part == "MARKER" || ((bodyAim || !headTime) && part == "BODY");
       if (!moving && !headTime) tolerance *= 20;
       if (good && off < tolerance && gun->Zooming && scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
@@ -305,7 +318,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         platform::Log::Write(fmt::format(
             "Autoplay: shot {} at {}'s {} ({:.0f} m{})", current_.shots, target_->name(), part,
             Vector3::Distance(gun->transform().position(), target_->transform().position()),
-            lead ? fmt::format(", led {:.2f} m for {:.2f} s", Vector3::Distance(head, lead->meet),
+            lead ? fmt::format(", led {:.2f} m for {:.2f} s", Vector3::Distance(point, lead->meet),
                                lead->seconds)
                  : ""));
         Press(input, "Fire1");
@@ -348,6 +361,17 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (time.timeAsDouble() >= restUntil_) aim_ = Aim::Choose;
       return;
   }
+}
+
+void Autoplayer::GiveUpAttempt(std::string reason, const platform::Time& time) {
+  if (attempts_ >= kAttempts) {
+    EndLevel(false, std::move(reason), time);
+    return;
+  }
+  platform::Log::Write(fmt::format("Autoplay: level {} given up ({}), restarting", level_, reason));
+  inLevel_ = false;
+  restarting_ = true;
+  aim_ = Aim::Choose;
 }
 
 void Autoplayer::PassBy(std::string why) {

@@ -34,6 +34,8 @@ class Autoplayer {
   static constexpr std::string_view kGameplayScene = "My_Game";
   /// Real seconds one attempt at a level may take before it counts as failed.
   static constexpr double kAttemptSeconds = 900;
+  /// Attempts at a level, as a player would restart it, before it counts as failed.
+  static constexpr int kAttempts = 3;
   /// Real seconds the menus may go without a level starting.
   static constexpr double kMenuSeconds = 120;
   /// Real seconds to find the mark over a target's head before taking a body shot.
@@ -62,6 +64,7 @@ class Autoplayer {
     int shots = 0;
     int head = 0;
     int body = 0;
+    int attempts = 0;
     double seconds = 0;  // game time of the last attempt
     int cash = 0;        // stored cash after it
   };
@@ -124,6 +127,8 @@ class Autoplayer {
   bool LeadClear(const platform::GameObject& target, platform::Vector3 meet) const;
   /// Leaves the current target for the rest of the attempt.
   void PassBy(std::string why);
+  /// Gives up the attempt: restarts the level while attempts are left, else fails it.
+  void GiveUpAttempt(std::string reason, const platform::Time& time);
 
   // Taps and presses
   /// Taps the active, interactable button of that name; false when there is none.
@@ -144,6 +149,7 @@ class Autoplayer {
   int level_ = 0;  // the level being played
   LevelResult current_;
   int attempts_ = 0;          // of the current level
+  bool restarting_ = false;   // on the way to the pause panel's restart
   bool inLevel_ = false;      // its play button has been tapped
   bool levelChosen_ = false;  // its button in the level selection tapped
   bool finished_ = false;

@@ -4,9 +4,10 @@
 
 namespace scenes {
 
-platform::Vector3 MarksmanRules::AimPoint(const platform::GameObject& figure) {
-  const platform::Transform* head = figure.transform().Find("Head");
-  return head ? head->position() : figure.transform().position();
+platform::Vector3 MarksmanRules::AimPoint(const platform::GameObject& figure,
+                                          std::string_view part) {
+  const platform::Transform* child = figure.transform().Find(part);
+  return child ? child->position() : figure.transform().position();
 }
 
 MarksmanRules::Lead MarksmanRules::LeadPoint(platform::Vector3 eye, platform::Vector3 now,

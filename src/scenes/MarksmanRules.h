@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Vector3.h"
 #include "platform/scene/GameObject.h"
 #include "weapon/Gun.h"
@@ -26,8 +28,9 @@ class MarksmanRules {
   /// `gravity`, against a point at `now` moving at `velocity`.
   static Lead LeadPoint(platform::Vector3 eye, platform::Vector3 now, platform::Vector3 velocity,
                         float muzzleSpeed, float delay, platform::Vector3 gravity);
-  /// Where to aim at a figure: its "Head" child, else its root.
-  static platform::Vector3 AimPoint(const platform::GameObject& figure);
+  /// Where to aim at a figure: its child of that name ("Head" or "Body"), else its root.
+  static platform::Vector3 AimPoint(const platform::GameObject& figure,
+                                    std::string_view part = "Head");
   /// A round chambered and no bolt cycling: a pull now fires.
   static bool CanFire(const weapon::Gun& gun);
   /// The last shot's bullet is gone and the bullet camera has handed the scope view back.

@@ -10,6 +10,7 @@
 #include "SniperProcess.h"
 #include "app/Autoplayer.h"
 #include "core/GlobalScripts.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/scene/Scene.h"
 #include "scenes/GameplayInterfacePart.h"
 #include "scenes/LevelIntroPart.h"
@@ -155,6 +156,34 @@ TEST(AutoplayerTest, LeadsAGangsterWalkingOnAndKillsHimWithTheFirstShots) {
   }
 }
 
+// A Kill objective on one gangster behind a wall that hides him whole.
+void BuildWalledRange(platform::Scene& scene) {
+  const scenes::LevelLoopPart loop = BuildRangeRig(scene, "One gangster behind a wall.");
+  GameObject& group = *loop.setup->EnemyinLevels[0];
+  GameObject& hidden = Hold(
+      scenes::BuildTargetFigurePart(scene, FigureKind::Enemy, "Hidden", {0, 0, 120}), group);
+  GameObject& wall = scene.CreateObject("Wall");
+  wall.transform().SetPosition({0, 0, 100});
+  wall.AddComponent<platform::BoxCollider>().SetSize({20, 10, 1});
+  levels::Objective kill{levels::ObjectiveTypes::Kill, {{false, hidden}}};
+  loop.objectives->AllObjectives.push_back({"Level 0", {kill}});
+}
+
+TEST(AutoplayerTest, RestartsALevelItCannotWinAndFailsItAfterTheLastAttempt) {
+  PlayedRange range(RangeScenes(&BuildWalledRange));
+  ASSERT_TRUE(range.test->LoadSceneNow(kGameplayIndex));
+  range.PlayOut();
+
+  ASSERT_TRUE(range.done) << range.out.str();
+  ASSERT_EQ(range.player->results().size(), 1u);
+  const app::Autoplayer::LevelResult& result = range.player->results()[0];
+  EXPECT_FALSE(result.cleared);
+  EXPECT_EQ(result.attempts, app::Autoplayer::kAttempts);
+  EXPECT_THAT(result.reason, testing::HasSubstr("no clear shot at Hidden"));
+  EXPECT_EQ(result.shots, 0) << "never through the wall";
+  EXPECT_EQ(range.player->exitCode(), 1);
+}
+
 TEST(AutoplayerTest, ClearsTwoGangstersWithoutTouchingTheCivilianBesideThem) {
   testing_support::TestEngine test(RangeScenes());
   core::GlobalScripts::CurrLevelIndex = 0;
@@ -189,7 +218,7 @@ TEST(AutoplayerTest, ClearsTwoGangstersWithoutTouchingTheCivilianBesideThem) {
   EXPECT_TRUE(civilian->activeSelf());
   EXPECT_THAT(out.str(), testing::MatchesRegex(
                              "level 0: cleared, [0-9]+ shots, [0-9] head, [0-9] body, [0-9.]+ s, "
-                             "cash [0-9]+\ntotal: 1 of 1 levels cleared, .*\n"));
+                             "cash [0-9]+, attempt 1\ntotal: 1 of 1 levels cleared, .*\n"));
 }
 
 TEST(AutoplayerTest, RefusesABadLevelRangeWithExitCodeTwo) {
