@@ -285,8 +285,9 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (gun->Active && !gun->Zooming) Press(input, "Fire2");
       // A miss on the head, far out, is mostly a walker that changed its mind in the
       // bullet's flight: the body is twice as wide.
-      const bool bodyAim = !beacon_ && misses_ > 0;
-      const Vector3 point = scenes::MarksmanRules::AimPoint(*target_, bodyAim ? "Body" : "Head");
+      const Vector3 body = scenes::MarksmanRules::AimPoint(*target_, "Body");
+      const bool bodyAim = !beacon_ && misses_ > 0 && WayClear(*target_, body);
+      const Vector3 point = bodyAim ? body : scenes::MarksmanRules::AimPoint(*target_);
       // The root, not the head, for the velocity: the head sways with the pose.
       if (!beacon_) Track(target_->transform().position(), time.timeAsDouble());
       const std::optional<Vector3> velocity =
@@ -300,7 +301,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         // is confirmed by a clear way to the meeting point instead.
         lead = Lead(*gun, point, *velocity, time.deltaTime());
         off = Steer(input, lead->aim);
-        if (LeadClear(*target_, lead->meet)) part = bodyAim ? "BODY" : "HEAD";
+        if (WayClear(*target_, lead->meet)) part = bodyAim ? "BODY" : "HEAD";
       } else {
         off = Steer(input, point);
         // Still turning or just started: no shot until its motion is known.
@@ -311,8 +312,12 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       float tolerance = AimTolerance(*gun, lead ? lead->meet : point);
       const bool good =
           part == "HEAD" || part == "MARKER" || ((bodyAim || !headTime) && part == "BODY");
-      if (!moving && !headTime) tolerance *= 20;
-      if (good && off < tolerance && gun->Zooming && scenes::MarksmanRules::CanFire(*gun)) {
+      if (!moving && !headTime) tolerance *= 5;
+      // The pull is read a frame later: a view still turning by more than the slack in a
+      // frame would carry the bullet off the mark.
+      const bool steady = Turning() < tolerance * 0.5f;
+      if (good && steady && off < tolerance && gun->Zooming &&
+          scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
         ++current_.shots;
         platform::Log::Write(fmt::format(
@@ -422,7 +427,7 @@ scenes::MarksmanRules::Lead Autoplayer::Lead(const weapon::Gun& gun, Vector3 hea
                                           flight ? flight->MuzzleVelocity : 0.0f, delay, gravity);
 }
 
-bool Autoplayer::LeadClear(const GameObject& target, Vector3 meet) const {
+bool Autoplayer::WayClear(const GameObject& target, Vector3 meet) const {
   const bulletcam::camRAy* aim = engine_.FindObjectOfType<bulletcam::camRAy>();
   if (!aim) return false;
   const Vector3 from = aim->transform().position();
@@ -504,6 +509,16 @@ const platform::Transform* Autoplayer::BulletView() const {
                                             ? gun->FPSmotor.Get()
                                             : engine_.FindObjectOfType<weapon::FirstPersonLook>();
   return look ? &look->transform() : nullptr;
+}
+
+float Autoplayer::Turning() {
+  const platform::Transform* view = BulletView();
+  if (!view) return 180.0f;
+  const Vector3 forward = view->forward();
+  const float turned =
+      lastForward_.SqrMagnitude() > 0.0f ? Vector3::Angle(lastForward_, forward) : 180.0f;
+  lastForward_ = forward;
+  return turned;
 }
 
 float Autoplayer::Steer(platform::Input& input, Vector3 point) const {

@@ -99,6 +99,8 @@ class Autoplayer {
   platform::GameObject* NextTarget() const;
   /// Sets the look target the look controller turns to; the degrees the view is still off.
   float Steer(platform::Input& input, platform::Vector3 point) const;
+  /// Degrees the view turned since the last call.
+  float Turning();
   /// Where the bullet leaves from and along which it flies.
   const platform::Transform* BulletView() const;
   /// Degrees off `point` within which a shot is taken.
@@ -124,7 +126,7 @@ class Autoplayer {
                                    platform::Vector3 velocity, float frameSeconds) const;
   /// Nothing but the target lies along the aim before the meeting point, and no civilian
   /// beyond it for a bullet that misses.
-  bool LeadClear(const platform::GameObject& target, platform::Vector3 meet) const;
+  bool WayClear(const platform::GameObject& target, platform::Vector3 meet) const;
   /// Leaves the current target for the rest of the attempt.
   void PassBy(std::string why);
   /// Gives up the attempt: restarts the level while attempts are left, else fails it.
@@ -150,6 +152,7 @@ class Autoplayer {
   LevelResult current_;
   int attempts_ = 0;          // of the current level
   bool restarting_ = false;   // on the way to the pause panel's restart
+  platform::Vector3 lastForward_{};  // the view's, at the last aim step
   bool inLevel_ = false;      // its play button has been tapped
   bool levelChosen_ = false;  // its button in the level selection tapped
   bool finished_ = false;
