@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "bulletcam/AS_Bullet.h"
 #include "bulletcam/AS_BulletHiter.h"
 #include "bulletcam/camRAy.h"
 #include "core/GlobalScripts.h"
@@ -13,11 +15,13 @@
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectLayout.h"
 #include "platform/ui/Selectable.h"
 #include "play/Ui_Manager.h"
 #include "scenes/MarksmanRules.h"
+#include "targets/Hit_Civilian.h"
 #include "weapon/FirstPersonLook.h"
 #include "weapon/Gun.h"
 
@@ -126,12 +130,18 @@ void Autoplayer::MenuStep(platform::Input& input, const platform::Time& time) {
 void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
   levelChosen_ = false;
   waitingSince_ = 0;
-  if (leaving_) {
-    // Back to the menu, from whichever panel shows, to pick the next level there; the
-    // scope picture covers the pause button, so the rifle zooms out first.
+  if (leaving_ || restarting_) {
+    // Back to the menu, from whichever panel shows, to pick the next level there, or to
+    // the pause panel's restart; the scope picture covers the pause button, so the rifle
+    // zooms out first.
     input.SetKey(kHoldBreath, false);
     const weapon::Gun* gun = weapon::Gun::instance.Get();
-    if (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn"))
+    if (restarting_ && Tap(input, "RestartBtn")) {
+      restarting_ = false;
+      return;
+    }
+    if (leaving_ &&
+        (Tap(input, "FailedMainBtn") || Tap(input, "SuccessMainBtn") || Tap(input, "MainBtn")))
       return;
     if (gun && gun->Zooming) {
       Press(input, "Fire2");
@@ -150,7 +160,7 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
     const play::Ui_Manager& manager = *play::Ui_Manager::instance;
     const std::string reason = manager.failedText ? manager.failedText->text : "no reason shown";
     inLevel_ = false;
-    if (attempts_ < 2) {
+    if (attempts_ < kAttempts) {
       platform::Log::Write(fmt::format("Autoplay: level {} failed ({}), retrying", level_, reason));
       Tap(input, "RetryBtn");
       return;
@@ -166,7 +176,7 @@ void Autoplayer::LevelStep(platform::Input& input, const platform::Time& time) {
     return;
   }
   if (time.realtimeAsDouble() - attemptStart_ > kAttemptSeconds) {
-    EndLevel(false, fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
+    GiveUpAttempt(fmt::format("not won after {:.0f} s", kAttemptSeconds), time);
     return;
   }
   ShootStep(input, time);
@@ -183,6 +193,7 @@ bool Autoplayer::StartAttempt(const platform::Time& time) {
   inLevel_ = true;
   current_ = LevelResult{};
   current_.level = level_;
+  current_.attempts = attempts_;
   attemptStart_ = time.realtimeAsDouble();
   gameStart_ = time.timeAsDouble();
   aim_ = Aim::Choose;
@@ -200,14 +211,16 @@ void Autoplayer::EndLevel(bool cleared, std::string reason, const platform::Time
   current_.cash = engine_.settings().GetInt(core::ProgressKeys::cashin);
   const LevelResult& done = results_.emplace_back(current_);
   if (done.cleared) {
-    out_ << fmt::format("level {}: cleared, {} shots, {} head, {} body, {:.1f} s, cash {}\n",
-                        done.level, done.shots, done.head, done.body, done.seconds, done.cash);
+    out_ << fmt::format(
+        "level {}: cleared, {} shots, {} head, {} body, {:.1f} s, cash {}, attempt {}\n",
+        done.level, done.shots, done.head, done.body, done.seconds, done.cash, done.attempts);
   } else {
     out_ << fmt::format("level {}: failed: {}\n", done.level, done.reason);
   }
   out_.flush();
   current_ = LevelResult{};
   attempts_ = 0;
+  restarting_ = false;
   // A win moves on with the next button; anything else goes back to the menu.
   leaving_ = !cleared && play::Ui_Manager::instance;
   inLevel_ = false;
@@ -250,6 +263,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       if (GameObject* next = NextTarget()) {
         if (target_.Get() != next) misses_ = 0;
         target_ = *next;
+        track_.clear();
         beacon_ = !Standing(next);
         aimStart_ = now;
         aim_ = Aim::Turn;
@@ -259,7 +273,7 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
         passedBy_.clear();
       } else if (!passedBy_.empty()) {
         // What is left cannot be shot: waiting would not win the level.
-        EndLevel(false, lastTrouble_, time);
+        GiveUpAttempt(lastTrouble_, time);
       }
       return;
     case Aim::Turn: {
@@ -269,18 +283,49 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       }
       input.SetKey(kHoldBreath, true);
       if (gun->Active && !gun->Zooming) Press(input, "Fire2");
-      const float off = Steer(input, scenes::MarksmanRules::AimPoint(*target_));
-      const std::string part =
-          beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
+      // A miss on the head, far out, is mostly a walker that changed its mind in the
+      // bullet's flight: the body is twice as wide.
+      const Vector3 body = scenes::MarksmanRules::AimPoint(*target_, "Body");
+      const bool bodyAim = !beacon_ && misses_ > 0 && WayClear(*target_, body);
+      const Vector3 point = bodyAim ? body : scenes::MarksmanRules::AimPoint(*target_);
+      // The root, not the head, for the velocity: the head sways with the pose.
+      if (!beacon_) Track(target_->transform().position(), time.timeAsDouble());
+      const std::optional<Vector3> velocity =
+          beacon_ ? std::optional<Vector3>(Vector3::Zero()) : SteadyVelocity();
+      const bool moving = velocity && velocity->Magnitude() > kMovingSpeed;
+      std::string part;
+      float off = 0;
+      std::optional<scenes::MarksmanRules::Lead> lead;
+      if (moving) {
+        // The label reads where the target is, not where the bullet will meet it: a led shot
+        // is confirmed by a clear way to the meeting point instead.
+        lead = Lead(*gun, point, *velocity, time.deltaTime());
+        off = Steer(input, lead->aim);
+        if (WayClear(*target_, lead->meet)) part = bodyAim ? "BODY" : "HEAD";
+      } else {
+        off = Steer(input, point);
+        // Still turning or just started: no shot until its motion is known.
+        if (velocity) part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
+      }
       const bool headTime = now - aimStart_ < kHeadSeconds;
-      const bool good = part == "HEAD" || part == "MARKER" || (!headTime && part == "BODY");
-      if (good && off < kOnTarget * (headTime ? 1 : 20) && gun->Zooming &&
+      // Far out a head is a few hundredths of a degree wide: the tolerance is a width there.
+      float tolerance = AimTolerance(*gun, lead ? lead->meet : point);
+      const bool good =
+          part == "HEAD" || part == "MARKER" || ((bodyAim || !headTime) && part == "BODY");
+      if (!moving && !headTime) tolerance *= 5;
+      // The pull is read a frame later: a view still turning by more than the slack in a
+      // frame would carry the bullet off the mark.
+      const bool steady = Turning() < tolerance * 0.5f;
+      if (good && steady && off < tolerance && gun->Zooming &&
           scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
         ++current_.shots;
         platform::Log::Write(fmt::format(
-            "Autoplay: shot {} at {}'s {} ({:.0f} m)", current_.shots, target_->name(), part,
-            Vector3::Distance(gun->transform().position(), target_->transform().position())));
+            "Autoplay: shot {} at {}'s {} ({:.0f} m{})", current_.shots, target_->name(), part,
+            Vector3::Distance(gun->transform().position(), target_->transform().position()),
+            lead ? fmt::format(", led {:.2f} m for {:.2f} s", Vector3::Distance(point, lead->meet),
+                               lead->seconds)
+                 : ""));
         Press(input, "Fire1");
         firedTime_ = now;
         aim_ = Aim::Fired;
@@ -323,10 +368,83 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
   }
 }
 
+void Autoplayer::GiveUpAttempt(std::string reason, const platform::Time& time) {
+  if (attempts_ >= kAttempts) {
+    EndLevel(false, std::move(reason), time);
+    return;
+  }
+  platform::Log::Write(fmt::format("Autoplay: level {} given up ({}), restarting", level_, reason));
+  inLevel_ = false;
+  restarting_ = true;
+  aim_ = Aim::Choose;
+}
+
 void Autoplayer::PassBy(std::string why) {
   platform::Log::Write("Autoplay: " + why);
   passedBy_.push_back(target_);
   lastTrouble_ = std::move(why);
+}
+
+void Autoplayer::Track(Vector3 position, double gameTime) {
+  // A paused game adds nothing to learn the velocity from.
+  if (!track_.empty() && gameTime <= track_.back().time) return;
+  track_.push_back({gameTime, position});
+  const auto stale = std::ranges::find_if(
+      track_, [&](const Sample& sample) { return gameTime - sample.time <= kTrackSeconds; });
+  track_.erase(track_.begin(), stale);
+}
+
+std::optional<Vector3> Autoplayer::SteadyVelocity() const {
+  constexpr std::size_t kFewest = 3;
+  if (track_.size() < kFewest) return std::nullopt;
+  const Sample& first = track_.front();
+  const Sample& middle = track_[track_.size() / 2];
+  const Sample& last = track_.back();
+  // The track must span most of its length: a fresh one tells too little.
+  if (last.time - first.time < kTrackSeconds * 0.75) return std::nullopt;
+  const auto over = [](const Sample& from, const Sample& to) {
+    return (to.position - from.position) * static_cast<float>(1.0 / (to.time - from.time));
+  };
+  const Vector3 early = over(first, middle);
+  const Vector3 late = over(middle, last);
+  if (Vector3::Distance(early, late) > kSteadyTolerance) return std::nullopt;
+  return over(first, last);
+}
+
+scenes::MarksmanRules::Lead Autoplayer::Lead(const weapon::Gun& gun, Vector3 head, Vector3 velocity,
+                                             float frameSeconds) const {
+  const auto* flight = gun.Bullets ? gun.Bullets->GetComponent<bulletcam::AS_Bullet>() : nullptr;
+  const auto* body = gun.Bullets ? gun.Bullets->GetComponent<platform::Rigidbody>() : nullptr;
+  const Vector3 gravity = body && body->useGravity() ? engine_.physics().gravity() : Vector3::Zero();
+  // A mark on a target makes a followed shot, whose bullet leaves after the camera is seated;
+  // a plain shot's leaves later. The pull itself is read the next frame.
+  const bool followed = gun.simpleAim && gun.simpleAim->color == weapon::Gun::kTargetAimColor;
+  const float delay = frameSeconds + (followed ? weapon::Gun::kSeatDelay + weapon::Gun::kSeatedWait
+                                               : weapon::Gun::kPlainFlightDelay);
+  const platform::Transform& view =
+      gun.NormalCamera ? gun.NormalCamera->transform() : gun.transform();
+  return scenes::MarksmanRules::LeadPoint(view.position(), head, velocity,
+                                          flight ? flight->MuzzleVelocity : 0.0f, delay, gravity);
+}
+
+bool Autoplayer::WayClear(const GameObject& target, Vector3 meet) const {
+  const bulletcam::camRAy* aim = engine_.FindObjectOfType<bulletcam::camRAy>();
+  if (!aim) return false;
+  const Vector3 from = aim->transform().position();
+  const Vector3 toMeet = meet - from;
+  // Within a body's width of the meeting point a wall or a passer-by would take the bullet.
+  constexpr float kNearMeet = 1.0f;
+  constexpr float kBeyond = 30.0f;
+  const float reach = toMeet.Magnitude();
+  for (const platform::RaycastHit& hit :
+       engine_.physics().RaycastAll(from, toMeet.Normalized(), reach + kBeyond,
+                                    bulletcam::camRAy::ignoreWalkThru)) {
+    if (!hit.collider) continue;
+    const GameObject& met = hit.collider->gameObject();
+    if (met.GetComponent<targets::Hit_Civilian>()) return false;
+    if (hit.distance < reach - kNearMeet && !PartOf(*hit.collider, target)) return false;
+  }
+  return true;
 }
 
 bool Autoplayer::TargetDown() const {
@@ -383,15 +501,40 @@ bool Autoplayer::Live(const GameObject* target) const {
   return beacon_ ? target && target->activeInHierarchy() : Standing(target);
 }
 
-float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
-  input.SetLookTarget(point);
+const platform::Transform* Autoplayer::BulletView() const {
   const weapon::Gun* gun = weapon::Gun::instance.Get();
+  // The bullet leaves from the view, which sways with the rifle under the look.
+  if (gun && gun->NormalCamera) return &gun->NormalCamera->transform();
   const weapon::FirstPersonLook* look = gun && gun->FPSmotor
                                             ? gun->FPSmotor.Get()
                                             : engine_.FindObjectOfType<weapon::FirstPersonLook>();
-  if (!look) return 180.0f;
-  const platform::Transform& view = look->transform();
-  return Vector3::Angle(view.forward(), point - view.position());
+  return look ? &look->transform() : nullptr;
+}
+
+float Autoplayer::Turning() {
+  const platform::Transform* view = BulletView();
+  if (!view) return 180.0f;
+  const Vector3 forward = view->forward();
+  const float turned =
+      lastForward_.SqrMagnitude() > 0.0f ? Vector3::Angle(lastForward_, forward) : 180.0f;
+  lastForward_ = forward;
+  return turned;
+}
+
+float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
+  input.SetLookTarget(point);
+  const platform::Transform* view = BulletView();
+  if (!view) return 180.0f;
+  return Vector3::Angle(view->forward(), point - view->position());
+}
+
+float Autoplayer::AimTolerance(const weapon::Gun& gun, Vector3 point) const {
+  const platform::Transform* view = BulletView();
+  const Vector3 eye = view ? view->position() : gun.transform().position();
+  const double width =
+      std::atan2(kAimTolerance, std::max(Vector3::Distance(eye, point), 1.0f)) * 180.0 /
+      std::numbers::pi;
+  return std::min(kOnTarget, static_cast<float>(width));
 }
 
 std::string Autoplayer::PartUnderMark(const GameObject& target) const {

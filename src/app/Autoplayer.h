@@ -14,6 +14,8 @@
 #include "platform/input/Touch.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Time.h"
+#include "scenes/MarksmanRules.h"
+#include "weapon/Gun.h"
 
 namespace app {
 
@@ -32,6 +34,8 @@ class Autoplayer {
   static constexpr std::string_view kGameplayScene = "My_Game";
   /// Real seconds one attempt at a level may take before it counts as failed.
   static constexpr double kAttemptSeconds = 900;
+  /// Attempts at a level, as a player would restart it, before it counts as failed.
+  static constexpr int kAttempts = 3;
   /// Real seconds the menus may go without a level starting.
   static constexpr double kMenuSeconds = 120;
   /// Real seconds to find the mark over a target's head before taking a body shot.
@@ -42,6 +46,14 @@ class Autoplayer {
   static constexpr double kShowSeconds = 120;
   /// Times the targets passed by are tried again before the attempt is given up.
   static constexpr int kRounds = 2;
+  /// Game seconds of a target's positions its velocity is read from.
+  static constexpr double kTrackSeconds = 0.4;
+  /// Metres per second above which a target is led rather than aimed at.
+  static constexpr float kMovingSpeed = 0.3f;
+  /// Metres per second the velocity of the track's two halves may differ and still be steady.
+  static constexpr float kSteadyTolerance = 0.5f;
+  /// Metres off the head (or, for a led shot, its predicted place) within which the shot is taken.
+  static constexpr float kAimTolerance = 0.05f;
   /// Shots on the mark that leave a target standing before it is passed by.
   static constexpr int kMissesPerTarget = 3;
 
@@ -52,6 +64,7 @@ class Autoplayer {
     int shots = 0;
     int head = 0;
     int body = 0;
+    int attempts = 0;
     double seconds = 0;  // game time of the last attempt
     int cash = 0;        // stored cash after it
   };
@@ -86,6 +99,12 @@ class Autoplayer {
   platform::GameObject* NextTarget() const;
   /// Sets the look target the look controller turns to; the degrees the view is still off.
   float Steer(platform::Input& input, platform::Vector3 point) const;
+  /// Degrees the view turned since the last call.
+  float Turning();
+  /// Where the bullet leaves from and along which it flies.
+  const platform::Transform* BulletView() const;
+  /// Degrees off `point` within which a shot is taken.
+  float AimTolerance(const weapon::Gun& gun, platform::Vector3 point) const;
   /// What the view's ray meets: "HEAD" or "BODY" of the target, or empty.
   std::string PartUnderMark(const platform::GameObject& target) const;
   /// The current secure or rescue objective's marker to shoot, or null.
@@ -98,8 +117,20 @@ class Autoplayer {
   bool TargetDown() const;
   /// What the aim detector's ray meets, for the log.
   std::string WhatTheMarkRestsOn() const;
+  /// Adds the target's position now to its track, dropping what is older than the track.
+  void Track(platform::Vector3 position, double gameTime);
+  /// The target's velocity over its track; none while the track is short or turning.
+  std::optional<platform::Vector3> SteadyVelocity() const;
+  /// Where to aim to meet the moving target's head, given the rifle and its bullet.
+  scenes::MarksmanRules::Lead Lead(const weapon::Gun& gun, platform::Vector3 head,
+                                   platform::Vector3 velocity, float frameSeconds) const;
+  /// Nothing but the target lies along the aim before the meeting point, and no civilian
+  /// beyond it for a bullet that misses.
+  bool WayClear(const platform::GameObject& target, platform::Vector3 meet) const;
   /// Leaves the current target for the rest of the attempt.
   void PassBy(std::string why);
+  /// Gives up the attempt: restarts the level while attempts are left, else fails it.
+  void GiveUpAttempt(std::string reason, const platform::Time& time);
 
   // Taps and presses
   /// Taps the active, interactable button of that name; false when there is none.
@@ -120,6 +151,8 @@ class Autoplayer {
   int level_ = 0;  // the level being played
   LevelResult current_;
   int attempts_ = 0;          // of the current level
+  bool restarting_ = false;   // on the way to the pause panel's restart
+  platform::Vector3 lastForward_{};  // the view's, at the last aim step
   bool inLevel_ = false;      // its play button has been tapped
   bool levelChosen_ = false;  // its button in the level selection tapped
   bool finished_ = false;
@@ -140,6 +173,11 @@ class Autoplayer {
   int misses_ = 0;           // of the current target
   int rounds_ = 0;           // of trying the targets passed by again
   double restUntil_ = 0;     // game time
+  struct Sample {
+    double time;  // game time
+    platform::Vector3 position;
+  };
+  std::vector<Sample> track_;  // of the current target, oldest first
   std::string firedAt_;      // the part under the mark at the pull
   std::string lastTrouble_;  // why the last target was passed by
 

@@ -100,14 +100,34 @@ void AS_Bullet::Start() {
 }
 
 void AS_Bullet::FixedUpdate() {
-  if (auto* body = gameObject().GetComponent<platform::Rigidbody>())
+  if (auto* body = gameObject().GetComponent<platform::Rigidbody>()) {
+    FollowLaunchPath(*body);
     FaceAlong(transform(), body->velocity());
+  }
   if (!destroyed) {
     RayShoot(false);
     if (!IsAlive()) return;
     if (!hited) RunningDetectTarget();
   }
   latestPosition = transform().position();
+}
+
+// Far from the world's origin a float position rounds each short slow-motion step the same
+// way, and a long shot drifts decimetres off its line: the path is worked out from the launch.
+void AS_Bullet::FollowLaunchPath(platform::Rigidbody& body) {
+  if (body.isKinematic()) return;
+  flightSeconds_ += nextStep_;
+  nextStep_ = world().time().fixedDeltaTime();
+  const Vector3 gravity =
+      body.useGravity() ? Service<platform::PhysicsWorld>().gravity() : Vector3::Zero();
+  const double t = flightSeconds_;
+  const auto along = [t](float start, float speed, float pull) {
+    return static_cast<float>(start + speed * t + 0.5 * pull * t * t);
+  };
+  transform().SetPosition({along(pointShoot.x, initialVelocity.x, gravity.x),
+                           along(pointShoot.y, initialVelocity.y, gravity.y),
+                           along(pointShoot.z, initialVelocity.z, gravity.z)});
+  body.SetVelocity(initialVelocity + gravity * static_cast<float>(t));
 }
 
 void AS_Bullet::Update() {

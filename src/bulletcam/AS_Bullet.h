@@ -108,6 +108,11 @@ class AS_Bullet : public platform::Cloneable<AS_Bullet> {
                    const platform::Ref<platform::Collider>& collider);
   /// The receiver a look-ahead may report, past the tag filters.
   AS_BulletHiter* DetectableReceiver(const platform::RaycastHit& hit) const;
+  /// Places the body where its launch puts it after the steps flown so far.
+  void FollowLaunchPath(platform::Rigidbody& body);
+
+  double flightSeconds_ = 0;  // physics time flown, summed step by step
+  float nextStep_ = 0;        // the step about to be taken
 };
 
 }  // namespace bulletcam

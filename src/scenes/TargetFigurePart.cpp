@@ -5,6 +5,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
+#include "platform/base/LayerMask.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CharacterController.h"
 #include "targets/DamageManager.h"
@@ -55,6 +56,9 @@ void AddWalking(GameObject& root) {
   controller.SetHeight(TargetFigurePart::kControllerHeight);
   controller.SetRadius(TargetFigurePart::kControllerRadius);
   controller.SetCenter({0.0f, TargetFigurePart::kControllerHeight / 2, 0.0f});
+  // The capsule, wider than the body and over the head, would stop every bullet before
+  // the parts that take them: rays pass it by.
+  root.SetLayer(platform::LayerMask::kIgnoreRaycastLayer);
   auto& clips = root.AddComponent<platform::Animation>();
   clips.AddClip(std::make_shared<platform::AnimationClip>("Run"), "Run");
   clips.AddClip(std::make_shared<platform::AnimationClip>("Idle"), "Idle");

@@ -141,10 +141,10 @@ struct Range {
 
   /// A bullet made at the origin looking along `direction`, its flight
   /// started, once a physics step has taken in the targets.
-  AS_Bullet& Fire(Vector3 direction = Vector3::Forward()) {
+  AS_Bullet& Fire(Vector3 direction = Vector3::Forward(), Vector3 from = Vector3::Zero()) {
     test.Frames(2);
     GameObject& bullet =
-        test->Instantiate(bulletTemplate, Vector3::Zero(), Quaternion::LookRotation(direction));
+        test->Instantiate(bulletTemplate, from, Quaternion::LookRotation(direction));
     auto& flight = *bullet.GetComponent<AS_Bullet>();
     flight.SetEnabled(true);
     return flight;
@@ -425,6 +425,23 @@ TEST(BulletTest, ABulletAtRestBetweenStepsStillSweepsTwoUnits) {
   passed.transform().SetLocalScale({1.0f, 1.0f, 0.2f});
   range.test.Frames(3);
   EXPECT_EQ(passed.hits, 1);
+}
+
+// Far from the world's origin each short step of a float position rounds the same way.
+TEST(BulletTest, ALongSlowMotionShotFarFromTheOriginKeepsToItsLine) {
+  Range range;
+  range.settings.MuzzleVelocity = 790.0f;
+  const Vector3 from{9000.0f, 40.0f, 0.0f};
+  const Vector3 direction = Vector3{-0.51f, -0.0355f, 0.86f}.Normalized();
+  // A head-sized receiver 600 m out on the line.
+  NotingReceiver& head = range.Target("Head", 0.0f, from + direction * 600.0f);
+  head.transform().SetLocalScale({0.1f, 0.1f, 0.4f});
+  platform::Time& time = range.test->time();
+  time.SetTimeScale(0.01f);
+  time.SetFixedDeltaTime(0.0002f);
+  const Ref<AS_Bullet> bullet = &range.Fire(direction, from);
+  range.RunUntil([&] { return !bullet; }, 1.0f);
+  EXPECT_EQ(head.hits, 1);
 }
 
 TEST(BulletTest, AFallingBulletFirstSightsAReceiverBelowItsStraightLine) {
