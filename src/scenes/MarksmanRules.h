@@ -8,8 +8,8 @@
 
 namespace scenes {
 
-/// When a marksman, built in or playing through the controls, may aim, pull and aim again:
-/// the rules the demo range and the autoplayer share.
+/// When a marksman playing through the controls may aim, pull and aim again, and where a
+/// shot must go to meet a figure.
 class MarksmanRules {
  public:
   /// Game seconds between the scope view's return and the next aim.
