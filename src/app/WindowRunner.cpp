@@ -150,7 +150,8 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
         [&](const platform::WindowChange& change) { Answer(change, *window, *engine); });
     if (engine->quitRequested()) break;
     const Clock::time_point frameStart = Clock::now();
-    engine->RunFrame(std::chrono::duration<double>(frameStart - previous).count());
+    engine->RunFrame(
+        options.frameSeconds.value_or(std::chrono::duration<double>(frameStart - previous).count()));
     previous = frameStart;
     ++frame;
     // A script's picture that cannot be written is logged, and the run goes on.

@@ -33,6 +33,9 @@ struct WindowOptions {
   /// Scripted input, its times counted on the real clock; its screenshots are
   /// written after the frame they fall on is drawn.
   std::optional<std::filesystem::path> inputScript;
+  /// Each frame counts as this many seconds whatever the real clock says, so that a
+  /// script's moments fall on the same frames on a busy machine; none: the real clock.
+  std::optional<double> frameSeconds;
 };
 
 /// The pieces the loop drives without knowing them: each is made once the

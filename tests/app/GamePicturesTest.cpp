@@ -35,7 +35,7 @@ struct Rgb {
 class GamePicturesTest : public testing::Test {
  protected:
   void SetUp() override {
-    // The script's moments are real time: an emulated run is too slow to meet them.
+    // An emulated run draws the city too slowly for a test.
     if (std::string(SNIPER_EMULATOR).size()) GTEST_SKIP() << "timed by the real clock";
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -54,6 +54,8 @@ class GamePicturesTest : public testing::Test {
     options.scene = scene;
     options.dataFolder = folder_ / "data";
     options.inputScript = folder_ / "input.txt";
+    // The moments of the script fall on the same frames however busy the machine is.
+    options.frameSeconds = 1.0 / 60;
     testing_support::GlLeakPause pause;
     ASSERT_EQ(app::WindowRunner::Run(options, scenes::BuildList::Make(),
                                      app::GameWindowParts::Make()),
