@@ -55,7 +55,7 @@ class Autoplayer {
   /// Metres off the head (or, for a led shot, its predicted place) within which the shot is taken.
   static constexpr float kAimTolerance = 0.05f;
   /// Shots on the mark that leave a target standing before it is passed by.
-  static constexpr int kMissesPerTarget = 3;
+  static constexpr int kMissesPerTarget = 5;
 
   struct LevelResult {
     int level = 0;
