@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "platform/physics/RaycastHit.h"
 #include "scenes/CityLayout.h"
 #include "scenes/CityPart.h"
+#include "scenes/EmbeddedLevels.h"
+#include "scenes/LevelContent.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -114,3 +117,33 @@ TEST_F(CityPartTest, RoutesAreWalkableAndEndInTheirFailZones) {
 }
 
 }  // namespace
+
+// A wanderer walks straight between its place and its spots: the nest of its level must see
+// the whole walk, or the level can only be won while it happens to stand in sight.
+TEST_F(CityPartTest, EveryWanderersWalkIsInSightOfItsLevelsNest) {
+  const auto content = scenes::LevelContent::ParseText(scenes::EmbeddedLevels::Text());
+  ASSERT_TRUE(content.errors.empty());
+  constexpr float kSampleMetres = 2.0f;
+  for (const scenes::LevelRecord& level : content.levels) {
+    const Vector3 eye = CityLayout::Place(level.spawn)->position + Vector3{0, CityLayout::kEyeHeight, 0};
+    for (const scenes::LevelEnemy& enemy : level.enemies) {
+      if (enemy.kind != scenes::LevelEnemyKind::Wanderer) continue;
+      std::vector<std::string> stops{enemy.place};
+      stops.insert(stops.end(), enemy.spots.begin(), enemy.spots.end());
+      for (std::size_t a = 0; a < stops.size(); ++a) {
+        for (std::size_t b = a + 1; b < stops.size(); ++b) {
+          const Vector3 from = CityLayout::Place(stops[a])->position;
+          const Vector3 to = CityLayout::Place(stops[b])->position;
+          const int samples = std::max(1, static_cast<int>(Vector3::Distance(from, to) / kSampleMetres));
+          for (int i = 0; i <= samples; ++i) {
+            const Vector3 head = Vector3::Lerp(from, to, static_cast<float>(i) / samples) +
+                                 Vector3{0, CityLayout::kHeadHeight, 0};
+            EXPECT_EQ(Blocker(eye, head), "")
+                << "level " << level.index << " " << enemy.id << " between " << stops[a] << " and "
+                << stops[b] << " at " << i * kSampleMetres << " m";
+          }
+        }
+      }
+    }
+  }
+}
