@@ -280,6 +280,7 @@ CityPart BuildCityPart(platform::Scene& scene) {
   CityPart part;
   part.root = &scene.CreateObject("City");
   part.navigation = &part.root->AddComponent<CityNavigation>();
+  scene.SetBakesOwnNavigation(true);
   void (*const dress[])(Builder&) = {Downtown, Harbour, Highway, Countryside};
   for (int d = 0; d < 4; ++d) {
     Builder city(scene, d);

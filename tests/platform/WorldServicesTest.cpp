@@ -43,4 +43,20 @@ TEST(WorldServicesTest, AgentsWalkOnTheMeshBakedFromTheScenesColliders) {
   EXPECT_FALSE(crossedTheWall) << "it went round the wall, not through it";
 }
 
+// A scene that bakes its own ground leaves the last scene's mesh behind, and bakes none itself.
+TEST(WorldServicesTest, ASceneThatBakesItsOwnNavigationStartsWithoutTheEnginesMesh) {
+  platform::SceneList scenes = WalledStreet();
+  scenes.Add("Own", [](platform::Scene& scene) {
+    scene.SetBakesOwnNavigation(true);
+    scene.CreateObject("Ground").AddComponent<platform::BoxCollider>().SetSize({40, 1, 40});
+  });
+  TestEngine test(std::move(scenes));
+  ASSERT_TRUE(test->LoadSceneNow(0));
+  ASSERT_TRUE(test->navigation().hasMesh());
+  const int bakes = test->navigation().bakeCount();
+  ASSERT_TRUE(test->LoadSceneNow(1));
+  EXPECT_FALSE(test->navigation().hasMesh());
+  EXPECT_EQ(test->navigation().bakeCount(), bakes);
+}
+
 }  // namespace

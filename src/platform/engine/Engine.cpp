@@ -110,7 +110,8 @@ void Engine::Draw() {
 
 void Engine::SceneActivated() {
   TriangleSoup soup;
-  physics_.CollectStaticGeometry(soup);
+  // With nothing collected the last scene's mesh is dropped, not kept until the scene's own.
+  if (!activeScene().bakesOwnNavigation()) physics_.CollectStaticGeometry(soup);
   navigation_.Bake(soup);
 }
 

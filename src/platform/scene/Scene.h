@@ -26,6 +26,10 @@ class Scene {
   bool isLive() const { return live_; }
   /// Its objects are being removed because it unloads; removal hooks may ask.
   bool isUnloading() const { return unloading_; }
+  /// A part of the scene bakes the navigation mesh from the ground it chooses: the
+  /// engine's bake of every static collider, when the scene goes live, is left out.
+  bool bakesOwnNavigation() const { return bakesOwnNavigation_; }
+  void SetBakesOwnNavigation(bool own) { bakesOwnNavigation_ = own; }
 
   /// A new object, at the root or under a parent (in the parent's scene).
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -54,6 +58,7 @@ class Scene {
   bool live_ = false;
   bool unloading_ = false;
   bool hasRemovals_ = false;
+  bool bakesOwnNavigation_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
