@@ -26,7 +26,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
 #include "scenes/RifleControlsPart.h"
-#include "scenes/ScopeMask.h"
+#include "scenes/ScopeMountPart.h"
 
 namespace scenes {
 
@@ -107,25 +107,18 @@ void HoldGunModels(platform::Scene& scene, const PlayerRigPart& rig, const Level
   }
 }
 
-// The scope over the whole screen with the level's texts and buttons off it, the aim mark
-// and the body-part label in the middle.
-void DressSights(const PlayerRigPart& rig, const LevelLoopPart& loop) {
-  GameObject& scope = rig.rifle.scope->gameObject();
-  scope.transform().SetParent(&loop.canvas->transform(), false);
-  ScopeMask& mask = ScopeMask::Attach(*rig.rifle.scope);
-  for (GameObject* covered : {loop.pauseBtn, loop.managerPauseBtn}) {
-    mask.hiddenWhileZoomed.emplace_back(*covered);
-  }
+// The scope over the whole screen with the level's texts and buttons off it and the fire
+// and zoom controls on it, the aim mark and the body-part label in the middle.
+void DressSights(platform::Scene& scene, const PlayerRigPart& rig, const LevelLoopPart& loop) {
+  std::vector<platform::Ref<GameObject>> hidden{*loop.pauseBtn, *loop.managerPauseBtn};
   if (platform::Transform* statements = loop.canvas->transform().Find("Statements")) {
-    mask.hiddenWhileZoomed.emplace_back(statements->gameObject());
+    hidden.emplace_back(statements->gameObject());
   }
-  // The mark, the labels go with the controls, off behind the panels.
+  MountScopePart(scene, rig.rifle, std::move(hidden));
+  // The labels go with the controls, off behind the panels.
   if (platform::Text* zoom = loop.dialogs->ZoomText.Get()) {
     zoom->transform().SetParent(&loop.controls->transform(), false);
   }
-  GameObject& mark = rig.rifle.aimMark->gameObject();
-  mark.transform().SetParent(&loop.controls->transform(), false);
-  MenuWidgets::Fit(mark, {636, 356, 8, 8});
   GameObject& label = rig.cam.bodyLabel->gameObject();
   label.transform().SetParent(&loop.controls->transform(), false);
   MenuWidgets::Fit(label, {490, 300, 300, 32});
@@ -172,7 +165,7 @@ void GameplayScene::BuildLevels(platform::Scene& scene, const std::vector<LevelR
   HangUnderControls(scene, rig, loop);
   HoldGunModels(scene, rig, loop);
   DressGameplayInterface(scene, loop, statements);
-  DressSights(rig, loop);
+  DressSights(scene, rig, loop);
 
   LevelBuilder builder(scene, loop, layout, &TimeLabel(scene, loop), rig.rifle.view);
   for (std::size_t i = 0; i < levels.size(); ++i) {

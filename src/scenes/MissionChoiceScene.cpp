@@ -20,7 +20,7 @@ using platform::GameObject;
 constexpr std::array<const char*, LevelSelectionPart::kMissions> kDistricts{
     "Downtown roofs", "Harbour", "Highway and suburb", "Countryside"};
 
-platform::Rect MissionRect(int slot) {
+platform::Rect ScreenRect(int slot) {
   return {100.0f + 280.0f * static_cast<float>(slot), 300, 240, 160};
 }
 
@@ -44,7 +44,7 @@ void MissionChoiceScene::Build(platform::Scene& scene) {
     const int mission = slot + 1;
     const std::string number = std::to_string(mission);
     platform::Button& button = MenuWidgets::LockedButton(
-        scene, "Mission" + number, missions, MissionRect(slot),
+        scene, "Mission" + number, missions, ScreenRect(slot),
         "Mission " + number + "\n" + kDistricts[static_cast<std::size_t>(slot)],
         [&world, mission] { world.LoadScene(BuildList::MissionScreen(mission)); },
         "MissionLock" + number);

@@ -27,7 +27,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/PlayerRigPart.h"
 #include "scenes/RifleControlsPart.h"
-#include "scenes/ScopeMask.h"
+#include "scenes/ScopeMountPart.h"
 #include "scenes/SoundSynth.h"
 #include "scenes/StageLayout.h"
 
@@ -43,7 +43,6 @@ using platform::Vector3;
 constexpr float kRadToDeg = 57.2957795f;
 // Two looks of gangster, drawn at random for each spot.
 constexpr int kGangsterModels = 2;
-constexpr float kAimMarkSize = 8;
 
 // A point of the stage, named after its city place.
 GameObject& Spot(Scene& scene, GameObject& stage, const std::string& name, Vector3 position,
@@ -131,22 +130,6 @@ void BuildObjectives(levels::Game_OBjectives_Handler& objectives,
   }
 }
 
-// The scope under every control: the ring and its bars cover the world, the fire and zoom
-// controls stay on top, and the level's texts and buttons go while it shows.
-void MountScope(Scene& scene, const RiflePart& rifle, std::vector<Ref<GameObject>> hidden) {
-  GameObject& canvas = scene.CreateObject("ScopeCanvas");
-  canvas.AddComponent<platform::RectLayout>();
-  auto& drawn = canvas.AddComponent<platform::Canvas>();
-  drawn.scaleMode = platform::CanvasScaleMode::ScaleWithScreenSize;
-  drawn.sortingOrder = -1;
-  rifle.scope->transform().SetParent(&canvas.transform(), false);
-  ScopeMask::Attach(*rifle.scope).hiddenWhileZoomed = std::move(hidden);
-  GameObject& mark = rifle.aimMark->gameObject();
-  mark.transform().SetParent(&rifle.scope->transform(), false);
-  mark.AddComponent<platform::RectLayout>().sizeDelta = {kAimMarkSize, kAimMarkSize};
-  rifle.aimMark->raycastTarget = false;
-}
-
 std::vector<Ref<GameObject>> OffTheScope(const LevelLoopPart& loop,
                                          const GameplayInterfacePart& interface,
                                          platform::Text& counter) {
@@ -196,7 +179,7 @@ void StageScene::Build(Scene& scene) {
           interface.statements, core::GlobalScripts::CurrLevelIndex, "statements")) {
     manager.textStatment = **statement;
   }
-  MountScope(scene, rig.rifle, OffTheScope(loop, interface, *manager.texttarget));
+  MountScopePart(scene, rig.rifle, OffTheScope(loop, interface, *manager.texttarget));
   loop.canvas->AddComponent<HiddenWhileFilming>().canvases = {
       *loop.canvas->GetComponent<platform::Canvas>()};
   loop.manager->gameObject().AddComponent<play::PauseOnFocusLoss>();
