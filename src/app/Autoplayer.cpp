@@ -71,6 +71,14 @@ Autoplayer::Autoplayer(platform::Engine& engine, LevelRange range, std::ostream&
     : engine_(engine), range_(range), out_(out), onDone_(std::move(onDone)), level_(range.first) {
 }
 
+std::shared_ptr<Autoplayer> Autoplayer::Attach(platform::Engine& engine, LevelRange range,
+                                               std::ostream& out) {
+  auto player = std::make_shared<Autoplayer>(engine, range, out, [&engine] { engine.Quit(); });
+  engine.input().AddFeeder(
+      [player](platform::Input& input, const platform::Time& time) { (*player)(input, time); });
+  return player;
+}
+
 int Autoplayer::exitCode() const {
   const bool all = finished_ && std::ranges::all_of(results_, &LevelResult::cleared) &&
                    static_cast<int>(results_.size()) == range_.last - range_.first + 1;
@@ -305,7 +313,8 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       } else {
         off = Steer(input, point);
         // Still turning or just started: no shot until its motion is known.
-        if (velocity) part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
+        if (velocity)
+          part = beacon_ ? (RayMeets(*target_) ? "MARKER" : "") : PartUnderMark(*target_);
       }
       const bool headTime = now - aimStart_ < kHeadSeconds;
       // Far out a head is a few hundredths of a degree wide: the tolerance is a width there.
@@ -415,7 +424,8 @@ scenes::MarksmanRules::Lead Autoplayer::Lead(const weapon::Gun& gun, Vector3 hea
                                              float frameSeconds) const {
   const auto* flight = gun.Bullets ? gun.Bullets->GetComponent<bulletcam::AS_Bullet>() : nullptr;
   const auto* body = gun.Bullets ? gun.Bullets->GetComponent<platform::Rigidbody>() : nullptr;
-  const Vector3 gravity = body && body->useGravity() ? engine_.physics().gravity() : Vector3::Zero();
+  const Vector3 gravity =
+      body && body->useGravity() ? engine_.physics().gravity() : Vector3::Zero();
   // A mark on a target makes a followed shot, whose bullet leaves after the camera is seated;
   // a plain shot's leaves later. The pull itself is read the next frame.
   const bool followed = gun.simpleAim && gun.simpleAim->color == weapon::Gun::kTargetAimColor;
@@ -436,9 +446,8 @@ bool Autoplayer::WayClear(const GameObject& target, Vector3 meet) const {
   constexpr float kNearMeet = 1.0f;
   constexpr float kBeyond = 30.0f;
   const float reach = toMeet.Magnitude();
-  for (const platform::RaycastHit& hit :
-       engine_.physics().RaycastAll(from, toMeet.Normalized(), reach + kBeyond,
-                                    bulletcam::camRAy::ignoreWalkThru)) {
+  for (const platform::RaycastHit& hit : engine_.physics().RaycastAll(
+           from, toMeet.Normalized(), reach + kBeyond, bulletcam::camRAy::ignoreWalkThru)) {
     if (!hit.collider) continue;
     const GameObject& met = hit.collider->gameObject();
     if (met.GetComponent<targets::Hit_Civilian>()) return false;
@@ -531,9 +540,8 @@ float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
 float Autoplayer::AimTolerance(const weapon::Gun& gun, Vector3 point) const {
   const platform::Transform* view = BulletView();
   const Vector3 eye = view ? view->position() : gun.transform().position();
-  const double width =
-      std::atan2(kAimTolerance, std::max(Vector3::Distance(eye, point), 1.0f)) * 180.0 /
-      std::numbers::pi;
+  const double width = std::atan2(kAimTolerance, std::max(Vector3::Distance(eye, point), 1.0f)) *
+                       180.0 / std::numbers::pi;
   return std::min(kOnTarget, static_cast<float>(width));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -26,8 +27,7 @@ namespace app {
 /// Levels are played in order, each unlocked by the win before it; a range that starts
 /// later relies on the stored progress having unlocked its first level.
 ///
-///   auto player = std::make_shared<Autoplayer>(engine, range, std::cout, quit);
-///   engine.input().AddFeeder([player](auto& input, auto& time) { (*player)(input, time); });
+///   std::shared_ptr<Autoplayer> player = Autoplayer::Attach(engine, range, std::cout);
 class Autoplayer {
  public:
   /// The gameplay scene the level selection loads.
@@ -74,6 +74,10 @@ class Autoplayer {
              std::function<void()> onDone);
   Autoplayer(const Autoplayer&) = delete;
   Autoplayer& operator=(const Autoplayer&) = delete;
+
+  /// An autoplayer fed each frame's input by the engine, which quits once it is done.
+  static std::shared_ptr<Autoplayer> Attach(platform::Engine& engine, LevelRange range,
+                                            std::ostream& out);
 
   /// The feeder call.
   void operator()(platform::Input& input, const platform::Time& time);
@@ -150,11 +154,11 @@ class Autoplayer {
   std::vector<LevelResult> results_;
   int level_ = 0;  // the level being played
   LevelResult current_;
-  int attempts_ = 0;          // of the current level
-  bool restarting_ = false;   // on the way to the pause panel's restart
+  int attempts_ = 0;                 // of the current level
+  bool restarting_ = false;          // on the way to the pause panel's restart
   platform::Vector3 lastForward_{};  // the view's, at the last aim step
-  bool inLevel_ = false;      // its play button has been tapped
-  bool levelChosen_ = false;  // its button in the level selection tapped
+  bool inLevel_ = false;             // its play button has been tapped
+  bool levelChosen_ = false;         // its button in the level selection tapped
   bool finished_ = false;
   bool leaving_ = false;     // on the way back to the menu
   std::string scene_;        // the active scene's name, as last seen
@@ -167,19 +171,19 @@ class Autoplayer {
   Aim aim_ = Aim::Choose;
   platform::Ref<platform::GameObject> target_;
   std::vector<platform::Ref<platform::GameObject>> passedBy_;
-  double aimStart_ = 0;      // real time
-  double firedTime_ = 0;     // real time of the last pull
-  bool beacon_ = false;      // the target is an objective's marker, not a figure
-  int misses_ = 0;           // of the current target
-  int rounds_ = 0;           // of trying the targets passed by again
-  double restUntil_ = 0;     // game time
+  double aimStart_ = 0;   // real time
+  double firedTime_ = 0;  // real time of the last pull
+  bool beacon_ = false;   // the target is an objective's marker, not a figure
+  int misses_ = 0;        // of the current target
+  int rounds_ = 0;        // of trying the targets passed by again
+  double restUntil_ = 0;  // game time
   struct Sample {
     double time;  // game time
     platform::Vector3 position;
   };
   std::vector<Sample> track_;  // of the current target, oldest first
-  std::string firedAt_;      // the part under the mark at the pull
-  std::string lastTrouble_;  // why the last target was passed by
+  std::string firedAt_;        // the part under the mark at the pull
+  std::string lastTrouble_;    // why the last target was passed by
 
   std::vector<platform::Touch> tapsToLift_;
   std::vector<std::string> pressesToLift_;

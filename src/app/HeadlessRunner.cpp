@@ -39,19 +39,12 @@ int HeadlessRunner::Run(const HeadlessOptions& options, platform::SceneList scen
     engine.input().AddFeeder(
         platform::InputScriptPlayer(std::move(*script), [&engine] { engine.Quit(); }));
   }
-  std::shared_ptr<Autoplayer> autoplayer;
-  if (options.autoplay) {
-    autoplayer = std::make_shared<Autoplayer>(engine, *options.autoplay, std::cout,
-                                              [&engine] { engine.Quit(); });
-    engine.input().AddFeeder([autoplayer](platform::Input& input, const platform::Time& time) {
-      (*autoplayer)(input, time);
-    });
-  }
+  const std::shared_ptr<Autoplayer> autoplayer =
+      options.autoplay ? Autoplayer::Attach(engine, *options.autoplay, std::cout) : nullptr;
   engine.LoadSceneNow(*start);
 
   // The autoplayer ends its own run, each level within its own time.
-  const double limit =
-      options.seconds.value_or(options.frames || autoplayer ? 0 : kDefaultSeconds);
+  const double limit = options.seconds.value_or(options.frames || autoplayer ? 0 : kDefaultSeconds);
   std::int64_t frame = 0;
   int stoppedBy = 0;
   while (!engine.quitRequested()) {

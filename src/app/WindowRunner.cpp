@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <iostream>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "app/Autoplayer.h"
 #include "app/DefaultFiles.h"
 #include "app/EngineStart.h"
 #include "platform/backends/gl/ClearPresenter.h"
@@ -140,6 +143,8 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
         std::move(*script), [&engine] { engine->Quit(); },
         [&scriptShots](const std::string& file) { scriptShots.emplace_back(file); }));
   }
+  const std::shared_ptr<Autoplayer> autoplayer =
+      options.autoplay ? Autoplayer::Attach(*engine, *options.autoplay, std::cout) : nullptr;
   engine->LoadSceneNow(*start);
 
   std::int64_t frame = 0;
@@ -150,8 +155,8 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
         [&](const platform::WindowChange& change) { Answer(change, *window, *engine); });
     if (engine->quitRequested()) break;
     const Clock::time_point frameStart = Clock::now();
-    engine->RunFrame(
-        options.frameSeconds.value_or(std::chrono::duration<double>(frameStart - previous).count()));
+    engine->RunFrame(options.frameSeconds.value_or(
+        std::chrono::duration<double>(frameStart - previous).count()));
     previous = frameStart;
     ++frame;
     // A script's picture that cannot be written is logged, and the run goes on.
@@ -178,7 +183,10 @@ int WindowRunner::Run(const WindowOptions& options, platform::SceneList scenes,
   engine.reset();
   window.reset();
   platform::Log::Write(fmt::format("Window run ended after {} frames, {:.2f} s", frame, seconds));
-  return screenshotWritten ? 0 : kScreenshotNotWritten;
+  if (!screenshotWritten || (autoplayer && autoplayer->exitCode() != 0)) {
+    return kNotAsAsked;
+  }
+  return 0;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelRange.h"
 #include "platform/backends/sdl/Window.h"
 #include "platform/backends/sdl/WindowEventListener.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +37,8 @@ struct WindowOptions {
   /// Each frame counts as this many seconds whatever the real clock says, so that a
   /// script's moments fall on the same frames on a busy machine; none: the real clock.
   std::optional<double> frameSeconds;
+  /// Levels the autoplayer plays in the window, printing a line each; the run ends with them.
+  std::optional<LevelRange> autoplay;
 };
 
 /// The pieces the loop drives without knowing them: each is made once the
@@ -59,14 +62,15 @@ struct WindowParts {
 /// the window closes or the frame limit is reached.
 class WindowRunner {
  public:
-  /// The run went to its end, but the screenshot asked for could not be written.
-  static constexpr int kScreenshotNotWritten = 1;
+  /// The run went to its end, but the screenshot asked for could not be written, or the
+  /// autoplayer did not clear every level asked.
+  static constexpr int kNotAsAsked = 1;
   /// A scene not in the build list, or an input script that does not parse.
   static constexpr int kBadStart = 2;
   /// No window or GL context could open; nothing ran, so a headless run can follow.
   static constexpr int kNoWindow = 3;
 
-  /// Returns the process exit code: 0 for a normal end, kScreenshotNotWritten,
+  /// Returns the process exit code: 0 for a normal end, kNotAsAsked,
   /// kBadStart, kNoWindow (with the reason logged),
   /// EngineStart::kDataFolderInUse when another game holds the data folder.
   static int Run(const WindowOptions& options, platform::SceneList scenes,

@@ -179,8 +179,9 @@ int main(int argc, char** argv) {
       ->check([](const std::string& text) {
         return text == "on" || text == "off" ? "" : "'" + text + "' is neither on nor off";
       });
-  cli.add_option("--max-fps", window.maxFps, "Frame-rate cap, 0 for none (0)")
-      ->check(InRange(0, 1000));
+  auto* maxFps = cli.add_option("--max-fps", window.maxFps,
+                                "Frame-rate cap, 0 for none (0; 60 with --autoplay)")
+                     ->check(InRange(0, 1000));
   cli.add_option("--screenshot", window.screenshot, "Write the last frame as a PNG file")
       ->needs(frames);
   cli.add_flag("--gles", gles, "Draw through an OpenGL ES 3.0 context, as on Android");
@@ -189,15 +190,17 @@ int main(int argc, char** argv) {
                  "Headless: stop after this many seconds of simulated time")
       ->check(InRange(0.0001, kMaxSeconds));
   cli.add_option("--frame-time", options.frameSeconds,
-                 "Headless: simulated seconds per frame (1/60)")
+                 "Headless and --autoplay: simulated seconds per frame (1/60)")
       ->check(InRange(0.0001, 1.0));
   cli.add_option("--input", options.inputScript,
                  "Input script to play, on the real clock in a window (see the README's "
                  "\"Input scripts\")");
   bool autoplay = false;
   std::string levels = "0-39";
-  auto* autoplayFlag = cli.add_flag("--autoplay", autoplay,
-               "Headless: play the levels through the interface and print each result");
+  auto* autoplayFlag =
+      cli.add_flag("--autoplay", autoplay,
+                   "Play the levels through the interface and print each result; in a window on a "
+                   "clock of 1/60 s a frame, at up to 60 frames a second");
   cli.add_option("--levels", levels, "Autoplay: the levels to play, FIRST-LAST or one (0-39)")
       ->check([](const std::string& text) {
         std::string fault;
@@ -207,8 +210,9 @@ int main(int argc, char** argv) {
       ->needs(autoplayFlag);
   std::string contentFile;
   auto* checkContent =
-      cli.add_option("--check-content", contentFile,
-                     "Check the level content (content/levels.json beside the build, or FILE) and exit")
+      cli.add_option(
+             "--check-content", contentFile,
+             "Check the level content (content/levels.json beside the build, or FILE) and exit")
           ->expected(0, 1);
   // Extras are kept to be told apart: a misspelt option gets a suggestion.
   cli.allow_extras();
@@ -227,8 +231,8 @@ int main(int argc, char** argv) {
   if (autoplay) options.autoplay = app::LevelRange::Parse(levels, nullptr);
 
   std::string whyHeadless = headless ? "--headless given" : WhyNoDisplay();
-  if (whyHeadless.empty() && (options.seconds || autoplay)) {
-    whyHeadless = "--seconds and --autoplay run on the simulated clock";
+  if (whyHeadless.empty() && options.seconds) {
+    whyHeadless = "--seconds runs on the simulated clock";
   }
   if (whyHeadless.empty()) {
     window.frames = options.frames;
@@ -237,6 +241,12 @@ int main(int argc, char** argv) {
     window.streamingAssetsFolder = options.streamingAssetsFolder;
     window.scene = options.scene;
     window.inputScript = options.inputScript;
+    if (autoplay) {
+      // The same frames as headless, at a pace one can watch.
+      window.autoplay = options.autoplay;
+      window.frameSeconds = options.frameSeconds;
+      if (maxFps->count() == 0) window.maxFps = 60;
+    }
     window.vsync = vsync == "on";
     window.contextKind =
         gles ? platform::Window::ContextKind::Gles30 : platform::Window::ContextKind::DesktopCore33;

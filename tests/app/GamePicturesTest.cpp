@@ -42,24 +42,29 @@ class GamePicturesTest : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }
 
-  // Plays the scene in the window with the script, which must end in a quit.
-  void Play(const std::string& scene, const std::string& script) {
-    std::ofstream(folder_ / "input.txt") << script;
+  // Plays the scene in the window with the script, which must end in a quit, or with the
+  // autoplayer on those levels, which must clear them.
+  void Play(const std::string& scene, const std::string& script,
+            std::optional<app::LevelRange> autoplay = std::nullopt) {
     app::WindowOptions options;
-    options.frames = 100'000;
+    if (!script.empty()) {
+      std::ofstream(folder_ / "input.txt") << script;
+      options.inputScript = folder_ / "input.txt";
+    }
+    options.autoplay = autoplay;
+    options.frames = 6000;  // a run that does not end by itself fails within 100 s
     options.maxFps = 60;
     options.width = kWidth;
     options.height = kHeight;
     options.hidden = true;
     options.scene = scene;
     options.dataFolder = folder_ / "data";
-    options.inputScript = folder_ / "input.txt";
     // The moments of the script fall on the same frames however busy the machine is.
     options.frameSeconds = 1.0 / 60;
     testing_support::GlLeakPause pause;
-    ASSERT_EQ(app::WindowRunner::Run(options, scenes::BuildList::Make(),
-                                     app::GameWindowParts::Make()),
-              0);
+    ASSERT_EQ(
+        app::WindowRunner::Run(options, scenes::BuildList::Make(), app::GameWindowParts::Make()),
+        0);
   }
 
   std::optional<platform::Bitmap> Picture(const std::string& name) {
@@ -97,9 +102,8 @@ TEST_F(GamePicturesTest, TheMainMenuShowsItsTitleOverTheSkylineAndItsButtonColum
   // The title's white letters at the top middle, the dusk sky around them.
   EXPECT_TRUE(AnyNear(*menu, kWidth / 2, 27, 20, [](Rgb c) { return c.r > 220 && c.g > 220; }));
   // The button column: the buttons' grey-green face in the middle of the screen.
-  EXPECT_TRUE(AnyNear(*menu, kWidth / 2, kHeight / 2, 4, [](Rgb c) {
-    return c.g > c.r && c.g > c.b && c.g > 90 && c.g < 170;
-  }));
+  EXPECT_TRUE(AnyNear(*menu, kWidth / 2, kHeight / 2, 4,
+                      [](Rgb c) { return c.g > c.r && c.g > c.b && c.g > 90 && c.g < 170; }));
 }
 
 // Where the first target of level 0 has its head, as the content and the city say.
@@ -111,13 +115,12 @@ platform::Vector3 FirstTargetsHead() {
 
 TEST_F(GamePicturesTest, TheFirstLevelThroughTheScopeAndThenTheBulletInFlight) {
   const platform::Vector3 head = FirstTargetsHead();
-  const std::string look = "look " + std::to_string(head.x) + " " + std::to_string(head.y) +
-                           " " + std::to_string(head.z);
+  const std::string look = "look " + std::to_string(head.x) + " " + std::to_string(head.y) + " " +
+                           std::to_string(head.z);
   // PLAY sits at (640, 100) of the 1280 x 720 layout.
   Play("My_Game", "5.5 tap 240 38\n6.0 " + look + "\n6.5 press Fire2\n6.6 release Fire2\n" +
                       "7.5 screenshot " + Shot("scope.png") + "\n7.6 press Fire1\n" +
-                      "7.7 release Fire1\n8.2 screenshot " + Shot("flight.png") +
-                      "\n8.4 quit\n");
+                      "7.7 release Fire1\n8.2 screenshot " + Shot("flight.png") + "\n8.4 quit\n");
   const auto scope = Picture("scope.png");
   const auto flight = Picture("flight.png");
   ASSERT_TRUE(scope && flight);
@@ -139,6 +142,15 @@ TEST_F(GamePicturesTest, TheFirstLevelThroughTheScopeAndThenTheBulletInFlight) {
     return std::abs(c.r - 115) < 12 && std::abs(c.g - 128) < 12 && std::abs(c.b - 107) < 12;
   };
   EXPECT_FALSE(AnyNear(*flight, 456, 22, 3, buttonFace));
+}
+
+// As in the play command's window: from the consent screen through the menus to a won
+// first level, its cash paid and the next level open.
+TEST_F(GamePicturesTest, TheAutoplayerWinsTheFirstLevelInTheWindowFromTheConsentScreen) {
+  Play("", "", app::LevelRange{0, 0});
+  const platform::SettingsStore store(folder_ / "data");
+  EXPECT_EQ(store.GetInt(core::ProgressKeys::Unlocked), 1);
+  EXPECT_GT(store.GetInt(core::ProgressKeys::cashin), 0);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class WindowDriver : public platform::Cloneable<WindowDriver> {
       : record_(&record), actions_(std::move(actions)) {}
   void Update() override {
     ++frame_;
-    record_->screenSizes.emplace_back(Service<platform::Screen>().width(), Service<platform::Screen>().height());
+    record_->screenSizes.emplace_back(Service<platform::Screen>().width(),
+                                      Service<platform::Screen>().height());
     record_->realTimes.push_back(world().time().realtimeAsDouble());
     if (auto action = actions_.find(frame_); action != actions_.end()) action->second();
   }
@@ -123,7 +124,7 @@ TEST_F(WindowRunnerTest, ClosingTheWindowEndsTheRunBeforeTheNextFrameAndQuitsOnc
 TEST_F(WindowRunnerTest, AScreenshotNotWrittenFailsTheRun) {
   options.frames = 3;
   options.screenshot = *options.dataFolder / "no-such-folder" / "shot.png";
-  EXPECT_EQ(Run(Scene()), WindowRunner::kScreenshotNotWritten);
+  EXPECT_EQ(Run(Scene()), WindowRunner::kNotAsAsked);
   EXPECT_TRUE(log.Contains("Screenshot not written"));
   EXPECT_TRUE(log.Contains("Window run ended after 3 frames")) << "the run itself went to its end";
 
@@ -133,7 +134,7 @@ TEST_F(WindowRunnerTest, AScreenshotNotWrittenFailsTheRun) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(Run(Scene({{2, [quit]() mutable { SDL_PushEvent(&quit); }}})),
-            WindowRunner::kScreenshotNotWritten);
+            WindowRunner::kNotAsAsked);
   EXPECT_TRUE(log.Contains("Screenshot not written: the game quit at frame 2"));
   EXPECT_FALSE(std::filesystem::exists(*options.screenshot));
 }
