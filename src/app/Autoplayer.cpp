@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "bulletcam/AS_Bullet.h"
 #include "bulletcam/AS_BulletHiter.h"
@@ -13,6 +14,7 @@
 #include "core/ProgressKeys.h"
 #include "levels/Game_OBjectives_Handler.h"
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -322,9 +324,10 @@ void Autoplayer::ShootStep(platform::Input& input, const platform::Time& time) {
       const bool good =
           part == "HEAD" || part == "MARKER" || ((bodyAim || !headTime) && part == "BODY");
       if (!moving && !headTime) tolerance *= 5;
-      // The pull is read a frame later: a view still turning by more than the slack in a
-      // frame would carry the bullet off the mark.
-      const bool steady = Turning() < tolerance * 0.5f;
+      // The pull is read a frame later: a view that moves apart from the aim by more than
+      // the slack in a frame would carry the bullet off the mark. Tracking a led target
+      // turns the view with the aim, which is steady.
+      const bool steady = Slip(lead ? lead->aim : point) < tolerance * 0.5f;
       if (good && steady && off < tolerance && gun->Zooming &&
           scenes::MarksmanRules::CanFire(*gun)) {
         firedAt_ = part;
@@ -520,21 +523,29 @@ const platform::Transform* Autoplayer::BulletView() const {
   return look ? &look->transform() : nullptr;
 }
 
-float Autoplayer::Turning() {
+float Autoplayer::Slip(Vector3 point) {
   const platform::Transform* view = BulletView();
   if (!view) return 180.0f;
   const Vector3 forward = view->forward();
-  const float turned =
-      lastForward_.SqrMagnitude() > 0.0f ? Vector3::Angle(lastForward_, forward) : 180.0f;
+  const Vector3 toPoint = (point - view->position()).Normalized();
+  // Small angles: the unit vectors' change is the turn in radians.
+  const float slip = lastForward_.SqrMagnitude() > 0.0f
+                         ? ((forward - lastForward_) - (toPoint - lastToPoint_)).Magnitude() *
+                               platform::Mathf::kRad2Deg
+                         : 180.0f;
   lastForward_ = forward;
-  return turned;
+  lastToPoint_ = toPoint;
+  return slip;
 }
 
-float Autoplayer::Steer(platform::Input& input, Vector3 point) const {
+float Autoplayer::Steer(platform::Input& input, Vector3 point) {
   input.SetLookTarget(point);
+  // The view turns to the look target after this step: what it shows now is how it met
+  // the point it was given a frame ago, which for a moving target is a frame behind.
+  const Vector3 given = std::exchange(lastSteered_, point).value_or(point);
   const platform::Transform* view = BulletView();
   if (!view) return 180.0f;
-  return Vector3::Angle(view->forward(), point - view->position());
+  return Vector3::Angle(view->forward(), given - view->position());
 }
 
 float Autoplayer::AimTolerance(const weapon::Gun& gun, Vector3 point) const {

@@ -101,10 +101,11 @@ class Autoplayer {
   // Shooting
   void ShootStep(platform::Input& input, const platform::Time& time);
   platform::GameObject* NextTarget() const;
-  /// Sets the look target the look controller turns to; the degrees the view is still off.
-  float Steer(platform::Input& input, platform::Vector3 point) const;
-  /// Degrees the view turned since the last call.
-  float Turning();
+  /// Sets the look target the look controller turns to; the degrees the view is off the
+  /// point it was steered to before.
+  float Steer(platform::Input& input, platform::Vector3 point);
+  /// Degrees the view moved apart from the way to `point` since the last call.
+  float Slip(platform::Vector3 point);
   /// Where the bullet leaves from and along which it flies.
   const platform::Transform* BulletView() const;
   /// Degrees off `point` within which a shot is taken.
@@ -154,11 +155,13 @@ class Autoplayer {
   std::vector<LevelResult> results_;
   int level_ = 0;  // the level being played
   LevelResult current_;
-  int attempts_ = 0;                 // of the current level
-  bool restarting_ = false;          // on the way to the pause panel's restart
-  platform::Vector3 lastForward_{};  // the view's, at the last aim step
-  bool inLevel_ = false;             // its play button has been tapped
-  bool levelChosen_ = false;         // its button in the level selection tapped
+  int attempts_ = 0;                              // of the current level
+  bool restarting_ = false;                       // on the way to the pause panel's restart
+  platform::Vector3 lastForward_{};               // the view's, at the last aim step
+  platform::Vector3 lastToPoint_{};               // the way to the aim, then
+  std::optional<platform::Vector3> lastSteered_;  // the look target last given
+  bool inLevel_ = false;                          // its play button has been tapped
+  bool levelChosen_ = false;                      // its button in the level selection tapped
   bool finished_ = false;
   bool leaving_ = false;     // on the way back to the menu
   std::string scene_;        // the active scene's name, as last seen

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/Mathf.h"
 #include "platform/base/Log.h"
+#include "platform/base/Mathf.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/scene/GameObject.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/scene/GameObject.h"
 #include "scenes/CityLayout.h"
 
 namespace scenes {
@@ -20,6 +20,9 @@ namespace {
 constexpr float kWalkwayDepth = 0.2f;
 // Pavement kept free beside a walkway.
 constexpr float kKerb = 2;
+// Metres between the points of a route kept in sight: less than a tree is wide, so that
+// none stands between two lines.
+constexpr float kRouteSightStep = 3;
 
 std::vector<Vector3> Heads(int district) {
   std::vector<Vector3> heads;
@@ -43,14 +46,36 @@ CityDistrictBuilder::CityDistrictBuilder(platform::Scene& scene, int district)
       district_(district),
       origin_(CityLayout::Origin(district)),
       random_(static_cast<std::uint32_t>(1009 + district)) {
-  const std::vector<Vector3> heads = Heads(district);
-  const std::string prefix = std::string(CityLayout::kDistricts[district]) + ".nest.";
+  AddSightLines(Heads(district));
+}
+
+void CityDistrictBuilder::AddSightLines(const std::vector<Vector3>& heads) {
+  const std::string prefix = std::string(CityLayout::kDistricts[district_]) + ".nest.";
   for (int n = 1; n <= CityLayout::kNests; ++n) {
     const std::optional<CityPlace> nest = CityLayout::Place(prefix + std::to_string(n));
     if (!nest) continue;
     const Vector3 eye = nest->position + Vector3{0, CityLayout::kEyeHeight, 0} - origin_;
     for (Vector3 head : heads) sightLines_.push_back({eye, head - origin_});
   }
+}
+
+void CityDistrictBuilder::KeepRoutesInSight() {
+  const std::string prefix = std::string(CityLayout::kDistricts[district_]) + ".route.";
+  std::vector<Vector3> heads;
+  for (int n = 1; n <= CityLayout::kRoutes; ++n) {
+    const std::optional<CityRoute> route = CityLayout::Route(prefix + std::to_string(n));
+    if (!route) continue;
+    for (std::size_t i = 1; i < route->points.size(); ++i) {
+      const Vector3 from = route->points[i - 1], to = route->points[i];
+      const int steps =
+          std::max(1, static_cast<int>(Vector3::Distance(from, to) / kRouteSightStep));
+      for (int k = 0; k <= steps; ++k) {
+        heads.push_back(Vector3::Lerp(from, to, static_cast<float>(k) / steps) +
+                        Vector3{0, CityLayout::kHeadHeight, 0});
+      }
+    }
+  }
+  AddSightLines(heads);
 }
 
 int CityDistrictBuilder::AddMaterial(std::shared_ptr<platform::Material> material,
@@ -75,7 +100,8 @@ void CityDistrictBuilder::Solid(int material, Vector3 centre, Vector3 size) {
 }
 
 void CityDistrictBuilder::Mark(int material, Vector3 centre, Vector3 size) {
-  if (Group* group = GroupAt(material)) group->mesh.AddBox(centre + origin_, size, group->tileMetres);
+  if (Group* group = GroupAt(material))
+    group->mesh.AddBox(centre + origin_, size, group->tileMetres);
 }
 
 void CityDistrictBuilder::Shape(int material, const platform::Mesh& shape, Vector3 at,
@@ -96,8 +122,8 @@ void CityDistrictBuilder::Walkway(int material, Vector3 topCentre, Vector3 planS
   Reserve(centre, size + Vector3{2 * kKerb, 0, 2 * kKerb});
   // Its top, facing up, for the navigation bake.
   const int base = static_cast<int>(walkable_.vertices.size());
-  for (Vector3 corner : {Vector3{minX, top, minZ}, Vector3{minX, top, maxZ}, Vector3{maxX, top, maxZ},
-                         Vector3{maxX, top, minZ}})
+  for (Vector3 corner : {Vector3{minX, top, minZ}, Vector3{minX, top, maxZ},
+                         Vector3{maxX, top, maxZ}, Vector3{maxX, top, minZ}})
     walkable_.vertices.push_back(corner + origin_);
   walkable_.indices.insert(walkable_.indices.end(),
                            {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -162,13 +188,13 @@ int CityDistrictBuilder::Finish(platform::Transform& parent) {
   int made = 0;
   for (Group& group : groups_) {
     if (group.mesh.empty() && group.solids.empty()) continue;
-    platform::GameObject& object =
-        scene_.CreateObject(std::string(CityLayout::kDistricts[district_]) + " " +
-                            group.material->name());
+    platform::GameObject& object = scene_.CreateObject(
+        std::string(CityLayout::kDistricts[district_]) + " " + group.material->name());
     object.transform().SetParent(&parent, false);
     object.SetTag("scene");
     if (!group.mesh.empty()) {
-      object.AddComponent<platform::MeshFilter>().sharedMesh = group.mesh.Make(group.material->name());
+      object.AddComponent<platform::MeshFilter>().sharedMesh =
+          group.mesh.Make(group.material->name());
       object.AddComponent<platform::MeshRenderer>().SetSharedMaterial(group.material);
     }
     for (const auto& [centre, size] : group.solids) {

@@ -32,6 +32,11 @@ class CityDistrictBuilder {
   /// A material slot; boxes drawn with it repeat its texture every `tileMetres`.
   int AddMaterial(std::shared_ptr<platform::Material> material, float tileMetres);
 
+  /// Keeps the runners' ways out in sight too: lines from each nest to points along every
+  /// route of the district, for what is built after. For open land, whose low cover would
+  /// hide a running figure; a wedge of lines across a town would flatten it.
+  void KeepRoutesInSight();
+
   // Building
   /// Drawn and solid, whatever it hides: for the ground and the places' supports.
   void Solid(int material, platform::Vector3 centre, platform::Vector3 size);
@@ -84,6 +89,8 @@ class CityDistrictBuilder {
 
   static Plan PlanOf(platform::Vector3 centre, platform::Vector3 size, float grow = 0);
   float LowestLineOver(const Plan& plan) const;
+  /// Lines from each nest's eye to each of the points, which are district-local.
+  void AddSightLines(const std::vector<platform::Vector3>& heads);
   Group* GroupAt(int material);
 
   platform::Scene& scene_;

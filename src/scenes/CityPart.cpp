@@ -44,7 +44,9 @@ std::uniform_real_distribution<float> Between(float low, float high) {
   return std::uniform_real_distribution<float>(low, high);
 }
 
-float Roll(Builder& city, float low, float high) { return Between(low, high)(city.random()); }
+float Roll(Builder& city, float low, float high) {
+  return Between(low, high)(city.random());
+}
 
 // A block with a cap of another material; its top stands at `top`.
 void Block(Builder& city, const PlanLook& look, Vector3 ground, Vector3 plan, float top) {
@@ -56,8 +58,10 @@ void Block(Builder& city, const PlanLook& look, Vector3 ground, Vector3 plan, fl
 // A low wall round the roof, each side only where it hides no spot.
 void Parapets(Builder& city, int material, Vector3 roof, Vector3 plan) {
   const float t = 0.4f;
-  const Vector3 sides[] = {{0, 0, plan.z / 2 - t / 2}, {0, 0, -plan.z / 2 + t / 2},
-                           {plan.x / 2 - t / 2, 0, 0}, {-plan.x / 2 + t / 2, 0, 0}};
+  const Vector3 sides[] = {{0, 0, plan.z / 2 - t / 2},
+                           {0, 0, -plan.z / 2 + t / 2},
+                           {plan.x / 2 - t / 2, 0, 0},
+                           {-plan.x / 2 + t / 2, 0, 0}};
   for (int i = 0; i < 4; ++i) {
     const Vector3 size = i < 2 ? Vector3{plan.x, kParapet, t} : Vector3{t, kParapet, plan.z};
     const Vector3 at = roof + sides[i];
@@ -103,7 +107,8 @@ void LayPlan(Builder& city, const PlanLook& look, bool nestOnTower) {
     // A gantry: a deck on four legs.
     city.Solid(look.caps, nestGround + Vector3{0, nestY - 1, 0}, nestPlan + Vector3{0, 2, 0});
     for (float sx : {-1.0f, 1.0f}) {
-      city.Solid(look.walls, nestGround + Vector3{sx * (nestPlan.x / 2 - 1), (nestY - 2) / 2, -0.5f},
+      city.Solid(look.walls,
+                 nestGround + Vector3{sx * (nestPlan.x / 2 - 1), (nestY - 2) / 2, -0.5f},
                  {1.5f, nestY - 2, 1.5f});
     }
   }
@@ -146,7 +151,8 @@ void Trees(Builder& city, int trunk, int crown, float pitch, float chance) {
   const auto leaves = platform::MeshFactory::Sphere(2.6f, 10);
   city.ForEachLot(pitch, [&](Vector3 lot) {
     if (Roll(city, 0, 1) > chance) return;
-    const Vector3 at = lot + Vector3{Roll(city, -pitch / 3, pitch / 3), 0, Roll(city, -pitch / 3, pitch / 3)};
+    const Vector3 at =
+        lot + Vector3{Roll(city, -pitch / 3, pitch / 3), 0, Roll(city, -pitch / 3, pitch / 3)};
     const Vector3 plan{5.2f, 0, 5.2f};
     if (city.Fit(at, plan, 0, 8.5f) < 8.5f) return;
     city.Shape(trunk, *stem, at + Vector3{0, 3, 0}, at + Vector3{0, 3, 0}, {0.7f, 6, 0.7f});
@@ -156,11 +162,15 @@ void Trees(Builder& city, int trunk, int crown, float pitch, float chance) {
 }
 
 void Downtown(Builder& city) {
-  PlanLook look{city.AddMaterial(Surface("Pavement", ProceduralTextures::Concrete(21), {0.75f, 0.74f, 0.72f}), 6),
-                city.AddMaterial(Surface("Street", ProceduralTextures::Asphalt(22)), 8),
-                city.AddMaterial(Surface("Park", ProceduralTextures::Grass(23)), 6),
-                city.AddMaterial(Surface("Facade", ProceduralTextures::BrickFacade(24), {1, 0.85f, 0.78f}), 14),
-                city.AddMaterial(Surface("Roof", ProceduralTextures::Concrete(25), {0.55f, 0.55f, 0.58f}), 8)};
+  PlanLook look{
+      city.AddMaterial(Surface("Pavement", ProceduralTextures::Concrete(21), {0.75f, 0.74f, 0.72f}),
+                       6),
+      city.AddMaterial(Surface("Street", ProceduralTextures::Asphalt(22)), 8),
+      city.AddMaterial(Surface("Park", ProceduralTextures::Grass(23)), 6),
+      city.AddMaterial(Surface("Facade", ProceduralTextures::BrickFacade(24), {1, 0.85f, 0.78f}),
+                       14),
+      city.AddMaterial(Surface("Roof", ProceduralTextures::Concrete(25), {0.55f, 0.55f, 0.58f}),
+                       8)};
   LayPlan(city, look, true);
   const int tank = city.AddMaterial(Surface("WaterTank", nullptr, {0.42f, 0.3f, 0.22f}), 1);
   const auto tankMesh = platform::MeshFactory::Cylinder(2.2f, 4, 12);
@@ -176,20 +186,25 @@ void Downtown(Builder& city) {
 }
 
 void Harbour(Builder& city) {
-  PlanLook look{city.AddMaterial(Surface("Quay", ProceduralTextures::Concrete(31), {0.85f, 0.8f, 0.7f}), 5),
-                city.AddMaterial(Surface("Road", ProceduralTextures::Asphalt(32), {0.9f, 0.88f, 0.85f}), 8),
-                city.AddMaterial(Surface("Verge", ProceduralTextures::Grass(33), {0.85f, 0.9f, 0.6f}), 6),
-                city.AddMaterial(Surface("Warehouse", ProceduralTextures::Concrete(34), {0.55f, 0.68f, 0.8f}), 10),
-                city.AddMaterial(Surface("Steel", ProceduralTextures::Concrete(35), {0.95f, 0.55f, 0.15f}), 6),
-                400};
+  PlanLook look{
+      city.AddMaterial(Surface("Quay", ProceduralTextures::Concrete(31), {0.85f, 0.8f, 0.7f}), 5),
+      city.AddMaterial(Surface("Road", ProceduralTextures::Asphalt(32), {0.9f, 0.88f, 0.85f}), 8),
+      city.AddMaterial(Surface("Verge", ProceduralTextures::Grass(33), {0.85f, 0.9f, 0.6f}), 6),
+      city.AddMaterial(Surface("Warehouse", ProceduralTextures::Concrete(34), {0.55f, 0.68f, 0.8f}),
+                       10),
+      city.AddMaterial(Surface("Steel", ProceduralTextures::Concrete(35), {0.95f, 0.55f, 0.15f}),
+                       6),
+      400};
   LayPlan(city, look, false);
   const int water = city.AddMaterial(Surface("Water", nullptr, {0.1f, 0.25f, 0.38f}), 1);
   city.Solid(water, {900, -2.5f, 300}, {1000, 1, 1600});
   const int hull = city.AddMaterial(Surface("Hull", nullptr, {0.2f, 0.22f, 0.3f}), 1);
-  const Color boxColours[] = {{0.7f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.6f}, {0.2f, 0.5f, 0.25f}, {0.8f, 0.6f, 0.1f}};
+  const Color boxColours[] = {
+      {0.7f, 0.15f, 0.1f}, {0.1f, 0.3f, 0.6f}, {0.2f, 0.5f, 0.25f}, {0.8f, 0.6f, 0.1f}};
   int containers[4];
   for (int i = 0; i < 4; ++i)
-    containers[i] = city.AddMaterial(Surface("Container " + std::to_string(i), nullptr, boxColours[i]), 1);
+    containers[i] =
+        city.AddMaterial(Surface("Container " + std::to_string(i), nullptr, boxColours[i]), 1);
   // Ships moored east of the quay.
   for (float z = -100; z < 700; z += 160) {
     const Vector3 at{450, 0, z};
@@ -213,22 +228,28 @@ void Harbour(Builder& city) {
     const float top = city.Fit(lot, plan, 0, 2.6f * static_cast<float>(stack));
     for (int level = 0; level < stack && (level + 1) * 2.6f <= top; ++level) {
       const int colour = containers[static_cast<int>(Roll(city, 0, 3.99f))];
-      city.Solid(colour, lot + Vector3{0, 1.3f + 2.6f * static_cast<float>(level), 0}, {12.2f, 2.6f, 2.5f});
+      city.Solid(colour, lot + Vector3{0, 1.3f + 2.6f * static_cast<float>(level), 0},
+                 {12.2f, 2.6f, 2.5f});
     }
     if (top >= 2.6f) city.Reserve(lot, plan);
   });
 }
 
 void Highway(Builder& city) {
-  PlanLook look{city.AddMaterial(Surface("Lawn", ProceduralTextures::Grass(41), {0.9f, 1, 0.8f}), 6),
-                city.AddMaterial(Surface("Carriageway", ProceduralTextures::Asphalt(42), {0.8f, 0.8f, 0.85f}), 6),
-                city.AddMaterial(Surface("Garden", ProceduralTextures::Grass(43), {1, 1, 0.7f}), 5),
-                city.AddMaterial(Surface("House", ProceduralTextures::BrickFacade(44, 256, 256), {1, 0.95f, 0.75f}), 8),
-                city.AddMaterial(Surface("Tiles", ProceduralTextures::Concrete(45), {0.75f, 0.3f, 0.22f}), 4)};
+  PlanLook look{
+      city.AddMaterial(Surface("Lawn", ProceduralTextures::Grass(41), {0.9f, 1, 0.8f}), 6),
+      city.AddMaterial(Surface("Carriageway", ProceduralTextures::Asphalt(42), {0.8f, 0.8f, 0.85f}),
+                       6),
+      city.AddMaterial(Surface("Garden", ProceduralTextures::Grass(43), {1, 1, 0.7f}), 5),
+      city.AddMaterial(
+          Surface("House", ProceduralTextures::BrickFacade(44, 256, 256), {1, 0.95f, 0.75f}), 8),
+      city.AddMaterial(Surface("Tiles", ProceduralTextures::Concrete(45), {0.75f, 0.3f, 0.22f}),
+                       4)};
   LayPlan(city, look, true);
   const int paint = city.AddMaterial(Surface("Lane marks", nullptr, {0.95f, 0.95f, 0.9f}), 1);
   for (float z = -240; z < 700; z += 12) {
-    for (float x : {-4.0f, 4.0f}) city.Mark(paint, {x, CityLayout::kStreetTop + 0.01f, z}, {0.2f, 0.02f, 5});
+    for (float x : {-4.0f, 4.0f})
+      city.Mark(paint, {x, CityLayout::kStreetTop + 0.01f, z}, {0.2f, 0.02f, 5});
   }
   for (float x : {-11.0f, 11.0f})
     city.Mark(paint, {x, CityLayout::kStreetTop + 0.01f, 230}, {0.25f, 0.02f, 940});
@@ -237,14 +258,16 @@ void Highway(Builder& city) {
   const float deck = std::min(7.0f, city.Headroom({0, 0, 160}, {140, 0, 14}));
   if (deck > 5.5f) {
     city.Solid(concrete, {0, deck - 0.6f, 160}, {140, 1.2f, 14});
-    for (float x : {-20.0f, 20.0f}) city.Solid(concrete, {x, (deck - 1.2f) / 2, 160}, {2, deck - 1.2f, 6});
+    for (float x : {-20.0f, 20.0f})
+      city.Solid(concrete, {x, (deck - 1.2f) / 2, 160}, {2, deck - 1.2f, 6});
   }
   // A petrol station beside the road.
   const int canopy = city.AddMaterial(Surface("Canopy", nullptr, {0.1f, 0.45f, 0.25f}), 1);
   const float roof = city.Fit({45, 0, 285}, {24, 0, 16}, 0, 5.5f);
   if (roof > 4.5f) {
     city.Solid(canopy, {45, roof - 0.4f, 285}, {24, 0.8f, 16});
-    for (float x : {36.0f, 54.0f}) city.Solid(concrete, {x, (roof - 0.8f) / 2, 285}, {0.6f, roof - 0.8f, 0.6f});
+    for (float x : {36.0f, 54.0f})
+      city.Solid(concrete, {x, (roof - 0.8f) / 2, 285}, {0.6f, roof - 0.8f, 0.6f});
     city.Reserve({45, 0, 285}, {24, 0, 16});
   }
   Buildings(city, look, 34, 9, 13, 4.5f, 7, -1);
@@ -253,15 +276,19 @@ void Highway(Builder& city) {
 }
 
 void Countryside(Builder& city) {
-  PlanLook look{city.AddMaterial(Surface("Field", ProceduralTextures::Grass(51), {1, 0.95f, 0.6f}), 10),
-                city.AddMaterial(Surface("Track", ProceduralTextures::Concrete(52), {0.6f, 0.48f, 0.33f}), 5),
-                city.AddMaterial(Surface("Meadow", ProceduralTextures::Grass(53), {0.8f, 1, 0.7f}), 6),
-                city.AddMaterial(Surface("Barn", ProceduralTextures::Concrete(54), {0.65f, 0.2f, 0.15f}), 6),
-                city.AddMaterial(Surface("Thatch", ProceduralTextures::Concrete(55), {0.45f, 0.4f, 0.3f}), 4)};
+  PlanLook look{
+      city.AddMaterial(Surface("Field", ProceduralTextures::Grass(51), {1, 0.95f, 0.6f}), 10),
+      city.AddMaterial(Surface("Track", ProceduralTextures::Concrete(52), {0.6f, 0.48f, 0.33f}), 5),
+      city.AddMaterial(Surface("Meadow", ProceduralTextures::Grass(53), {0.8f, 1, 0.7f}), 6),
+      city.AddMaterial(Surface("Barn", ProceduralTextures::Concrete(54), {0.65f, 0.2f, 0.15f}), 6),
+      city.AddMaterial(Surface("Thatch", ProceduralTextures::Concrete(55), {0.45f, 0.4f, 0.3f}),
+                       4)};
+  city.KeepRoutesInSight();
   LayPlan(city, look, true);
   const int water = city.AddMaterial(Surface("River", nullptr, {0.15f, 0.32f, 0.42f}), 1);
   city.Solid(water, {-405, 0.0f, 300}, {30, 0.06f, 1600});
-  const int hill = city.AddMaterial(Surface("Hill", ProceduralTextures::Grass(56), {0.7f, 0.85f, 0.5f}), 12);
+  const int hill =
+      city.AddMaterial(Surface("Hill", ProceduralTextures::Grass(56), {0.7f, 0.85f, 0.5f}), 12);
   city.ForEachLot(170, [&](Vector3 lot) {
     const Vector3 plan{Roll(city, 90, 140), 0, Roll(city, 90, 140)};
     const float top = city.Fit(lot, plan, 0, Roll(city, 12, 30));

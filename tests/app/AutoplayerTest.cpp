@@ -90,6 +90,7 @@ struct Walk {
   const char* name;
   Vector3 from;
   Vector3 to;
+  float speed = 3;  // metres a second
 };
 
 void BuildWalkerRange(platform::Scene& scene, const Walk& walk) {
@@ -102,6 +103,7 @@ void BuildWalkerRange(platform::Scene& scene, const Walk& walk) {
   wanderer.state = targets::Enemy::kWalk;
   wanderer.targetPosition = walk.to;
   wanderer.timethink = 1'000'000;
+  wanderer.Speed = walk.speed;
   levels::Objective kill{levels::ObjectiveTypes::Kill, {{false, walker}}};
   loop.objectives->AllObjectives.push_back({"Level 0", {kill}});
 }
@@ -137,14 +139,22 @@ TEST(AutoplayerTest, LeadsAGangsterWalkingOnAndKillsHimWithTheFirstShots) {
   const Walk walks[] = {
       {"across the view", {-25, 0, 150}, {60, 0, 150}},
       {"away at a slant", {-5, 0, 120}, {40, 0, 220}},
+      // The view tracking a runner lags a frame, by more than a head's width far out: the
+      // aim is judged by where the view was sent.
+      {"running across far out", {-30, 0, 300}, {90, 0, 300}, 8.0f},
   };
   for (const Walk& walk : walks) {
-    PlayedRange range(RangeScenes([walk](platform::Scene& scene) { BuildWalkerRange(scene, walk); }));
+    PlayedRange range(
+        RangeScenes([walk](platform::Scene& scene) { BuildWalkerRange(scene, walk); }));
     ASSERT_TRUE(range.test->LoadSceneNow(kGameplayIndex)) << walk.name;
     const platform::Ref<GameObject> walker =
         testing_support::ObjectNamed(range.test.engine(), "Walker");
     ASSERT_TRUE(walker) << walk.name;
-    range.PlayOut();
+    Vector3 fellAt = walk.from;
+    for (int frame = 0; frame < 36'000 && !range.done; ++frame) {
+      if (walker && walker->activeSelf()) fellAt = walker->transform().position();
+      range.test.Frames(1);
+    }
 
     ASSERT_TRUE(range.done) << walk.name << "\n" << range.out.str();
     ASSERT_EQ(range.player->results().size(), 1u) << walk.name;
@@ -153,6 +163,8 @@ TEST(AutoplayerTest, LeadsAGangsterWalkingOnAndKillsHimWithTheFirstShots) {
     // Aimed at where the head is, every shot lands behind him: the first or second must tell.
     EXPECT_LE(result.shots, 2) << walk.name;
     EXPECT_TRUE(!walker || !walker->activeSelf()) << walk.name;
+    // Down on the way: a shot that waited for him to stop would not tell.
+    EXPECT_GT(Vector3::Distance(fellAt, walk.to), 5.0f) << walk.name;
   }
 }
 
@@ -160,8 +172,8 @@ TEST(AutoplayerTest, LeadsAGangsterWalkingOnAndKillsHimWithTheFirstShots) {
 void BuildWalledRange(platform::Scene& scene) {
   const scenes::LevelLoopPart loop = BuildRangeRig(scene, "One gangster behind a wall.");
   GameObject& group = *loop.setup->EnemyinLevels[0];
-  GameObject& hidden = Hold(
-      scenes::BuildTargetFigurePart(scene, FigureKind::Enemy, "Hidden", {0, 0, 120}), group);
+  GameObject& hidden =
+      Hold(scenes::BuildTargetFigurePart(scene, FigureKind::Enemy, "Hidden", {0, 0, 120}), group);
   GameObject& wall = scene.CreateObject("Wall");
   wall.transform().SetPosition({0, 0, 100});
   wall.AddComponent<platform::BoxCollider>().SetSize({20, 10, 1});

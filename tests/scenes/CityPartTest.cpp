@@ -66,7 +66,8 @@ TEST_F(CityPartTest, EveryNestSeesEverySpotOfItsDistrictAndAllStandOnTheCity) {
       EXPECT_TRUE(StandsOnSomething(feet)) << nest;
       const Vector3 eye = feet + Vector3{0, CityLayout::kEyeHeight, 0};
       for (const std::string& spot : Spots(district)) {
-        const Vector3 head = CityLayout::Place(spot)->position + Vector3{0, CityLayout::kHeadHeight, 0};
+        const Vector3 head =
+            CityLayout::Place(spot)->position + Vector3{0, CityLayout::kHeadHeight, 0};
         EXPECT_EQ(Blocker(eye, head), "") << nest << " -> " << spot;
       }
     }
@@ -79,7 +80,8 @@ TEST_F(CityPartTest, EveryNestSeesEverySpotOfItsDistrictAndAllStandOnTheCity) {
 TEST_F(CityPartTest, ShotsPastASpotStopInTheDistrict) {
   for (int d = 0; d < 4; ++d) {
     const std::string_view district = CityLayout::kDistricts[d];
-    const Vector3 eye = CityLayout::Place(Name(district, "nest", 1))->position + Vector3{0, 1.7f, 0};
+    const Vector3 eye =
+        CityLayout::Place(Name(district, "nest", 1))->position + Vector3{0, 1.7f, 0};
     const Vector3 spot = CityLayout::Place(Name(district, "street", 9))->position +
                          Vector3{0, CityLayout::kHeadHeight, 0};
     platform::RaycastHit hit;
@@ -100,7 +102,8 @@ TEST_F(CityPartTest, RoutesAreWalkableAndEndInTheirFailZones) {
     for (std::size_t i = 0; i + 1 < route.points.size(); ++i) {
       ASSERT_TRUE(test->navigation().CalculatePath(route.points[i], route.points[i + 1], corners))
           << name << " point " << i;
-      EXPECT_LT(Vector3::Distance(corners.back(), route.points[i + 1]), 1.0f) << name << " point " << i;
+      EXPECT_LT(Vector3::Distance(corners.back(), route.points[i + 1]), 1.0f)
+          << name << " point " << i;
     }
     const Vector3 end = route.points.back() - route.failZoneCentre;
     EXPECT_LE(std::abs(end.x), route.failZoneSize.x / 2) << name;
@@ -118,6 +121,34 @@ TEST_F(CityPartTest, RoutesAreWalkableAndEndInTheirFailZones) {
 
 }  // namespace
 
+// Across open land a runner is only in cover behind the buildings of the roof spots: the
+// fields, trees and hills leave the rest of every way out in sight of every nest.
+TEST_F(CityPartTest, TheCountrysidesWaysOutAreMostlyInSightOfEveryNest) {
+  constexpr float kSampleMetres = 2.0f;
+  constexpr double kSeenShare = 0.85;
+  for (int route = 1; route <= CityLayout::kRoutes; ++route) {
+    const std::string name = "countryside.route." + std::to_string(route);
+    const std::vector<Vector3> points = CityLayout::Route(name)->points;
+    for (int nest = 1; nest <= CityLayout::kNests; ++nest) {
+      const Vector3 eye = CityLayout::Place("countryside.nest." + std::to_string(nest))->position +
+                          Vector3{0, CityLayout::kEyeHeight, 0};
+      int seen = 0, samples = 0;
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        const int steps =
+            static_cast<int>(Vector3::Distance(points[i - 1], points[i]) / kSampleMetres);
+        for (int k = 0; k < steps; ++k, ++samples) {
+          const Vector3 head =
+              Vector3::Lerp(points[i - 1], points[i], static_cast<float>(k) / steps) +
+              Vector3{0, CityLayout::kHeadHeight, 0};
+          seen += Blocker(eye, head).empty();
+        }
+      }
+      EXPECT_GE(seen, kSeenShare * samples)
+          << name << " from nest " << nest << ": " << seen << " of " << samples << " points seen";
+    }
+  }
+}
+
 // A wanderer walks straight between its place and its spots: the nest of its level must see
 // the whole walk, or the level can only be won while it happens to stand in sight.
 TEST_F(CityPartTest, EveryWanderersWalkIsInSightOfItsLevelsNest) {
@@ -125,7 +156,8 @@ TEST_F(CityPartTest, EveryWanderersWalkIsInSightOfItsLevelsNest) {
   ASSERT_TRUE(content.errors.empty());
   constexpr float kSampleMetres = 2.0f;
   for (const scenes::LevelRecord& level : content.levels) {
-    const Vector3 eye = CityLayout::Place(level.spawn)->position + Vector3{0, CityLayout::kEyeHeight, 0};
+    const Vector3 eye =
+        CityLayout::Place(level.spawn)->position + Vector3{0, CityLayout::kEyeHeight, 0};
     for (const scenes::LevelEnemy& enemy : level.enemies) {
       if (enemy.kind != scenes::LevelEnemyKind::Wanderer) continue;
       std::vector<std::string> stops{enemy.place};
@@ -134,7 +166,8 @@ TEST_F(CityPartTest, EveryWanderersWalkIsInSightOfItsLevelsNest) {
         for (std::size_t b = a + 1; b < stops.size(); ++b) {
           const Vector3 from = CityLayout::Place(stops[a])->position;
           const Vector3 to = CityLayout::Place(stops[b])->position;
-          const int samples = std::max(1, static_cast<int>(Vector3::Distance(from, to) / kSampleMetres));
+          const int samples =
+              std::max(1, static_cast<int>(Vector3::Distance(from, to) / kSampleMetres));
           for (int i = 0; i <= samples; ++i) {
             const Vector3 head = Vector3::Lerp(from, to, static_cast<float>(i) / samples) +
                                  Vector3{0, CityLayout::kHeadHeight, 0};
