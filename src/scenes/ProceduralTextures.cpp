@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/base/Color.h"
 #include "platform/base/Mathf.h"
+#include "platform/render/Texture.h"
 #include "platform/render/TextureNoise.h"
 #include "platform/render/TexturePainter.h"
 
@@ -16,6 +20,15 @@ namespace {
 
 using Noise = TextureNoise;
 using Pixel = TexturePainter::Pixel;
+
+// The surfaces repeat across whole walls and streets, seen far off through the scope:
+// without smaller copies of themselves they shimmer in moire.
+std::shared_ptr<Texture> PaintSurface(std::string name, int width, int height,
+                                      const TexturePainter::PixelRule& rule) {
+  std::shared_ptr<Texture> texture = TexturePainter::Paint(std::move(name), width, height, rule);
+  if (texture) texture->SetFilterMode(FilterMode::Trilinear);
+  return texture;
+}
 
 Color Shade(Color color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
@@ -84,13 +97,12 @@ Color BrickPixel(std::uint32_t seed, const Pixel& pixel, int width, int height) 
 
 std::shared_ptr<Texture> ProceduralTextures::BrickFacade(std::uint32_t seed, int width,
                                                          int height) {
-  return TexturePainter::Paint("BrickFacade", width, height, [&](const Pixel& pixel) {
-    return BrickPixel(seed, pixel, width, height);
-  });
+  return PaintSurface("BrickFacade", width, height,
+                      [&](const Pixel& pixel) { return BrickPixel(seed, pixel, width, height); });
 }
 
 std::shared_ptr<Texture> ProceduralTextures::Asphalt(std::uint32_t seed, int width, int height) {
-  return TexturePainter::Paint("Asphalt", width, height, [&](const Pixel& pixel) {
+  return PaintSurface("Asphalt", width, height, [&](const Pixel& pixel) {
     const float u = pixel.u;
     const float v = pixel.v;
     float wear = Noise::Fractal(seed, u, v, 4, 4, 3);
@@ -103,7 +115,7 @@ std::shared_ptr<Texture> ProceduralTextures::Asphalt(std::uint32_t seed, int wid
 }
 
 std::shared_ptr<Texture> ProceduralTextures::Grass(std::uint32_t seed, int width, int height) {
-  return TexturePainter::Paint("Grass", width, height, [&](const Pixel& pixel) {
+  return PaintSurface("Grass", width, height, [&](const Pixel& pixel) {
     const float u = pixel.u;
     const float v = pixel.v;
     float patches = Noise::Fractal(seed, u, v, 4, 4, 3);
@@ -117,7 +129,7 @@ std::shared_ptr<Texture> ProceduralTextures::Grass(std::uint32_t seed, int width
 }
 
 std::shared_ptr<Texture> ProceduralTextures::Concrete(std::uint32_t seed, int width, int height) {
-  return TexturePainter::Paint("Concrete", width, height, [&](const Pixel& pixel) {
+  return PaintSurface("Concrete", width, height, [&](const Pixel& pixel) {
     const float u = pixel.u;
     const float v = pixel.v;
     float stains = Noise::Fractal(seed, u, v, 3, 3, 4);
