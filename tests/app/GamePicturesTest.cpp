@@ -52,8 +52,8 @@ class GamePicturesTest : public testing::Test {
       options.inputScript = folder_ / "input.txt";
     }
     options.autoplay = autoplay;
-    options.frames = 6000;  // a run that does not end by itself fails within 100 s
-    options.maxFps = 60;
+    options.frames = 6000;  // a run that does not end by itself stops here, and fails
+    options.maxFps = autoplay ? 0 : 60;  // the autoplayer keeps its own clock
     options.width = kWidth;
     options.height = kHeight;
     options.hidden = true;
