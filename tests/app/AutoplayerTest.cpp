@@ -16,13 +16,11 @@
 #include "scenes/LevelIntroPart.h"
 #include "scenes/LevelLoopPart.h"
 #include "scenes/PlayerRigPart.h"
-#include "scenes/ScriptedLook.h"
+#include "scenes/RifleControlsPart.h"
 #include "scenes/TargetFigurePart.h"
 #include "support/SceneLookup.h"
 #include "support/TestEngine.h"
 #include "targets/Enemy.h"
-#include "weapon/GunHanddle.h"
-#include "weapon/NamedControlsInput.h"
 
 namespace {
 
@@ -55,13 +53,7 @@ scenes::LevelLoopPart BuildRangeRig(platform::Scene& scene, const std::string& s
   const std::vector<std::string> statements{statement};
   scenes::DressGameplayInterface(scene, loop, statements);
 
-  GameObject& hands = scene.CreateObject("RifleControls", &loop.controls->transform());
-  auto& holder = hands.AddComponent<weapon::GunHanddle>();
-  holder.FPScamera = rig.rifle.view;
-  holder.Guns.emplace_back(rig.rifle.gun);
-  holder.mainSlider = rig.rifle.slider;
-  hands.AddComponent<weapon::NamedControlsInput>().gunHanddle = holder;
-  hands.AddComponent<scenes::ScriptedLook>().look = rig.rifle.look;
+  scenes::BuildRifleControlsPart(scene, rig, loop);
 
   GameObject& intro = *loop.setup->IntroLevels[0];
   const scenes::LevelIntroPart introPart = scenes::BuildLevelIntroPart(scene, intro, 0);
