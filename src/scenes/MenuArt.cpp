@@ -34,7 +34,9 @@ std::uint32_t Hash(std::uint32_t x) {
   return x;
 }
 
-float Unit(std::uint32_t x) { return static_cast<float>(Hash(x) & 0xFFFFU) / 65535.0f; }
+float Unit(std::uint32_t x) {
+  return static_cast<float>(Hash(x) & 0xFFFFU) / 65535.0f;
+}
 
 Bitmap Blank(int width, int height) {
   Bitmap bitmap;
@@ -100,6 +102,11 @@ Color Reticle(float x, float y, float cx, float cy, float radius, Color under) {
   return under;
 }
 
+// Inside the shape by how far (in pixels) the point lies within its edge, for a soft rim.
+float Cover(float inside) {
+  return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 Bitmap MenuArt::TitleArt(int width, int height) {
@@ -113,7 +120,8 @@ Bitmap MenuArt::TitleArt(int width, int height) {
     for (int x = 0; x < width; ++x) {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
       const Color scene = Skyline(u, v, sky, width, height);
-      Put(bitmap, x, y, Reticle(static_cast<float>(x), static_cast<float>(y), cx, cy, radius, scene));
+      Put(bitmap, x, y,
+          Reticle(static_cast<float>(x), static_cast<float>(y), cx, cy, radius, scene));
     }
   }
   return bitmap;
@@ -154,6 +162,36 @@ Bitmap MenuArt::MenuBackdrop(int width, int height) {
   return bitmap;
 }
 
+Bitmap MenuArt::Padlock(int size) {
+  Bitmap lock = Blank(size, size);
+  constexpr Color kGold{0.86f, 0.72f, 0.36f};
+  constexpr Color kShade{0.55f, 0.42f, 0.18f};
+  const float s = static_cast<float>(size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;  // y down from the top
+      // The body: a box over the lower half, a keyhole in it.
+      const float body = std::min({px - 0.16f * s, 0.84f * s - px, py - 0.46f * s, 0.94f * s - py});
+      const float hole = std::hypot(px - 0.5f * s, py - 0.64f * s) - 0.07f * s;
+      const bool slot = std::abs(px - 0.5f * s) < 0.03f * s && py > 0.64f * s && py < 0.8f * s;
+      // The shackle: the upper half of a ring standing on the body.
+      const float ring = std::hypot(px - 0.5f * s, py - 0.46f * s);
+      const float shackle = py <= 0.46f * s ? std::min(ring - 0.17f * s, 0.27f * s - ring) : -1;
+      float alpha = std::max(Cover(body), Cover(shackle));
+      Color color = py < 0.46f * s ? kShade : kGold;
+      if (body > 0 && (hole < 0 || slot)) color = kBuilding;
+      if (alpha <= 0) continue;
+      const platform::Color32 c = platform::Color32::From(color);
+      const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4;
+      lock.pixels[at] = c.r;
+      lock.pixels[at + 1] = c.g;
+      lock.pixels[at + 2] = c.b;
+      lock.pixels[at + 3] = static_cast<std::uint8_t>(alpha * 255.0f + 0.5f);
+    }
+  }
+  return lock;
+}
+
 std::shared_ptr<platform::Sprite> MenuArt::SpriteOf(const Bitmap& bitmap) {
   auto texture = platform::Texture::FromBitmap("MenuArt", bitmap);
   if (!texture) {
@@ -161,16 +199,15 @@ std::shared_ptr<platform::Sprite> MenuArt::SpriteOf(const Bitmap& bitmap) {
     return nullptr;
   }
   texture->SetWrapMode(platform::TextureWrapMode::Clamp);
-  return platform::Sprite::Create(texture, {0, 0, static_cast<float>(bitmap.width),
-                                            static_cast<float>(bitmap.height)});
+  return platform::Sprite::Create(
+      texture, {0, 0, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)});
 }
 
 platform::GameObject& MenuArt::AddBackdrop(platform::Scene& scene, platform::GameObject& canvas) {
   // Small: it is stretched over the screen, and drawn anew for each scene.
   constexpr int kWidth = 640;
   constexpr int kHeight = 360;
-  platform::GameObject& backdrop =
-      MenuWidgets::Area(scene, "Backdrop", canvas, {0, 0, 1280, 720});
+  platform::GameObject& backdrop = MenuWidgets::Area(scene, "Backdrop", canvas, {0, 0, 1280, 720});
   auto& image = backdrop.AddComponent<platform::Image>();
   image.sprite = SpriteOf(MenuBackdrop(kWidth, kHeight));
   image.raycastTarget = false;

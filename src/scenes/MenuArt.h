@@ -20,6 +20,8 @@ class MenuArt {
   static platform::Bitmap QuietBackdrop(int width, int height, int variant);
   /// The menus' backdrop: the title art dimmed under the buttons' column.
   static platform::Bitmap MenuBackdrop(int width, int height);
+  /// A gold padlock on a clear ground, `size` pixels square, for what is still locked.
+  static platform::Bitmap Padlock(int size);
   /// A sprite of the whole bitmap; null (with a log line) for an empty one.
   static std::shared_ptr<platform::Sprite> SpriteOf(const platform::Bitmap& bitmap);
   /// The menus' backdrop filling `canvas` ("Backdrop"), behind what is added after it; it

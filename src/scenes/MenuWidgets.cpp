@@ -3,10 +3,13 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
+#include "scenes/MenuArt.h"
 
 namespace scenes {
 
 namespace {
+
+constexpr int kPadlockPixels = 48;
 
 using platform::GameObject;
 using platform::Scene;
@@ -77,9 +80,9 @@ platform::Button& MenuWidgets::LockedButton(Scene& scene, std::string name, Game
                                             platform::Rect rect, std::string caption,
                                             std::function<void()> onClick, std::string lockName) {
   platform::Button& button = Bare(scene, std::move(name), parent, rect, std::move(onClick));
-  GameObject& lock = Placed(scene, std::move(lockName), button.gameObject(), {0, 0, 40, 40}, true);
+  GameObject& lock = Placed(scene, std::move(lockName), button.gameObject(), {4, 4, 36, 36}, true);
   auto& image = lock.AddComponent<platform::Image>();
-  image.color = platform::Color(0.2f, 0.2f, 0.2f, 0.8f);
+  image.sprite = MenuArt::SpriteOf(MenuArt::Padlock(kPadlockPixels));
   image.raycastTarget = false;
   Caption(scene, button.gameObject(), rect, std::move(caption));
   return button;
