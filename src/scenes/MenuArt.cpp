@@ -47,13 +47,13 @@ Bitmap Blank(int width, int height) {
   return bitmap;
 }
 
-void Put(Bitmap& bitmap, int x, int y, Color color) {
+void Put(Bitmap& bitmap, int x, int y, Color color, float alpha = 1) {
   const platform::Color32 c = platform::Color32::From(color);
   const std::size_t at = (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
   bitmap.pixels[at] = c.r;
   bitmap.pixels[at + 1] = c.g;
   bitmap.pixels[at + 2] = c.b;
-  bitmap.pixels[at + 3] = 255;
+  bitmap.pixels[at + 3] = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
 // v from 0 at the top to 1 at the bottom; the horizon sits at 0.72.
@@ -177,16 +177,11 @@ Bitmap MenuArt::Padlock(int size) {
       // The shackle: the upper half of a ring standing on the body.
       const float ring = std::hypot(px - 0.5f * s, py - 0.46f * s);
       const float shackle = py <= 0.46f * s ? std::min(ring - 0.17f * s, 0.27f * s - ring) : -1;
-      float alpha = std::max(Cover(body), Cover(shackle));
+      const float alpha = std::max(Cover(body), Cover(shackle));
+      if (alpha <= 0) continue;
       Color color = py < 0.46f * s ? kShade : kGold;
       if (body > 0 && (hole < 0 || slot)) color = kBuilding;
-      if (alpha <= 0) continue;
-      const platform::Color32 c = platform::Color32::From(color);
-      const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4;
-      lock.pixels[at] = c.r;
-      lock.pixels[at + 1] = c.g;
-      lock.pixels[at + 2] = c.b;
-      lock.pixels[at + 3] = static_cast<std::uint8_t>(alpha * 255.0f + 0.5f);
+      Put(lock, x, y, color, alpha);
     }
   }
   return lock;
