@@ -1,7 +1,5 @@
 #include "scenes/MenuWidgets.h"
 
-#include <memory>
-
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectLayout.h"
@@ -12,17 +10,6 @@ namespace scenes {
 namespace {
 
 constexpr int kPadlockPixels = 48;
-
-// One padlock picture for every lock of the scenes alive, made again once none holds it.
-std::shared_ptr<platform::Sprite> PadlockSprite() {
-  static std::weak_ptr<platform::Sprite> shared;
-  std::shared_ptr<platform::Sprite> sprite = shared.lock();
-  if (!sprite) {
-    sprite = MenuArt::SpriteOf(MenuArt::Padlock(kPadlockPixels));
-    shared = sprite;
-  }
-  return sprite;
-}
 
 using platform::GameObject;
 using platform::Scene;
@@ -95,7 +82,7 @@ platform::Button& MenuWidgets::LockedButton(Scene& scene, std::string name, Game
   platform::Button& button = Bare(scene, std::move(name), parent, rect, std::move(onClick));
   GameObject& lock = Placed(scene, std::move(lockName), button.gameObject(), {4, 4, 36, 36}, true);
   auto& image = lock.AddComponent<platform::Image>();
-  image.sprite = PadlockSprite();
+  image.sprite = MenuArt::SpriteOf(MenuArt::Padlock(kPadlockPixels));
   image.raycastTarget = false;
   Caption(scene, button.gameObject(), rect, std::move(caption));
   return button;
